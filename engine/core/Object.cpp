@@ -1,0 +1,8 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+std::int64_t g_nextId = 0;
+}
+Object::Object() : id_(++g_nextId) {}
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Runtime* Runtime::current_ = nullptr;
+
+Runtime& Runtime::Current() {
+  if (!current_) current_ = new Runtime();
+  return *current_;
+}
+
+void Runtime::Reset() {
+  delete current_;
+  current_ = nullptr;
+}
+
+Runtime::~Runtime() {
+  // The runtime stays reachable while it tears down: destroy callbacks and
+  // per-run state may still call into it.
+  Runtime* previous = current_;
+  current_ = this;
+  DestroyAll();
+  scheduler_.Shutdown();
+  hooks_.clear();
+  globals_.clear();
+  while (!globalOrder_.empty()) globalOrder_.pop_back();
+  scheduler_.Shutdown();
+  current_ = previous == this ? nullptr : previous;
+}
+
+void Guarded(const char* what, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(what) + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string(what) + ": unknown error");
+  }
+}
+
+ListenerToken Runtime::AddFrameHook(FramePhase phase, std::function<void()> fn) {
+  hooks_.push_back(Hook{++nextHook_, phase, std::move(fn)});
+  return nextHook_;
+}
+
+void Runtime::RemoveFrameHook(ListenerToken token) {
+  std::erase_if(hooks_, [token](const Hook& h) { return h.token == token; });
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+  // Hooks added while running start with the next frame.
+  const std::size_t n = hooks_.size();
+  for (std::size_t i = 0; i < n && i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase) continue;
+    auto fn = hooks_[i].fn;
+    Guarded("frame hook", fn);
+  }
+}
+
+void Runtime::RunStarts() {
+  // Start may create components that need their own Start in this pass.
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i];
+    if (c->destroyed_ || c->started_) continue;
+    if (!c->live_) {
+      c->startQueued_ = false;  // queued again when enabled
+      continue;
+    }
+    c->started_ = true;
+    c->startQueued_ = false;
+    try {
+      c->Start();
+    } catch (const std::exception& e) {
+      Log::Error("Start of '" + c->name() + "': " + e.what());
+    }
+  }
+  pendingStarts_.clear();
+}
+
+template <class F>
+void Runtime::ForEachLive(F&& f) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->destroyed_ || !c->live_ || !c->started_) continue;
+    try {
+      f(c);
+    } catch (const std::exception& e) {
+      Log::Error("Component on '" + c->name() + "': " + e.what());
+    } catch (...) {
+      Log::Error("Component on '" + c->name() + "': unknown error");
+    }
+  }
+}
+
+void Runtime::Step(float realDeltaTime) {
+  Clock& k = clock_;
+  if (realDeltaTime < 0) realDeltaTime = 0;
+  k.frameCount += 1;
+  k.unscaledDeltaTime = std::min(realDeltaTime, Time::maximumDeltaTime);
+  k.deltaTime = k.unscaledDeltaTime * k.timeScale;
+  k.unscaledTime += k.unscaledDeltaTime;
+  k.time += k.deltaTime;
+  k.realtime += realDeltaTime;
+
+  if (sceneLoadStep_) {
+    auto step = std::move(sceneLoadStep_);
+    sceneLoadStep_ = nullptr;
+    Guarded("scene load", step);
+  }
+  RunStarts();
+
+  const float fixed = Time::fixedDeltaTime();
+  k.fixedAccumulator += k.deltaTime;
+  while (k.fixedAccumulator >= fixed - 1e-6f) {
+    k.fixedAccumulator -= fixed;
+    k.fixedTime += fixed;
+    k.inFixedStep = true;
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    RunHooks(FramePhase::PhysicsStep);
+    k.inFixedStep = false;
+    RunStarts();
+  }
+  if (k.fixedAccumulator < 0) k.fixedAccumulator = 0;
+
+  RunHooks(FramePhase::Input);
+  RunStarts();
+
+  ForEachLive([](Component* c) { c->Update(); });
+  RunHooks(FramePhase::Update);
+
+  scheduler_.RunRoutineStep();
+  RunHooks(FramePhase::Routines);
+
+  ForEachLive([](Component* c) { c->LateUpdate(); });
+  RunHooks(FramePhase::LateUpdate);
+
+  RunHooks(FramePhase::Render);
+
+  scheduler_.RunEndOfFrame();
+  RunHooks(FramePhase::EndOfFrame);
+
+  FlushDestroys();
+}
+
+void Runtime::FlushDestroys() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    auto objects = std::exchange(destroyObjects_, {});
+    auto comps = std::exchange(destroyComponents_, {});
+    std::vector<std::shared_ptr<GameObject>> dropped;
+    for (auto& w : objects) {
+      auto g = w.lock();
+      if (!g || g->destroyed_) continue;
+      g->DestroyNow();
+      dropped.push_back(g->Unlink());
+    }
+    std::vector<std::shared_ptr<Component>> droppedComps;
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      GameObject* owner = c->owner_;
+      if (c->live_) {
+        c->live_ = false;
+        Guarded("OnDisable", [c] { c->OnDisable(); });
+      }
+      c->StopAllCoroutines();
+      if (c->awoken_) Guarded("OnDestroy", [c] { c->OnDestroy(); });
+      c->destroyed_ = true;
+      auto& list = owner->components_;
+      auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+      if (it != list.end()) {
+        droppedComps.push_back(*it);
+        list.erase(it);
+      }
+    }
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    // Objects and components are freed here, after nothing refers to them.
+    dropped.clear();
+    droppedComps.clear();
+  }
+}
+
+void Runtime::DestroyScene() {
+  auto roots = std::exchange(sceneRoots_, {});
+  for (auto& g : roots) g->DestroyNow();
+  for (auto& g : roots) g->attached_ = false;
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+  roots.clear();
+}
+
+void Runtime::DestroyAll() {
+  std::vector<std::shared_ptr<GameObject>> all = sceneRoots_;
+  all.insert(all.end(), keptRoots_.begin(), keptRoots_.end());
+  for (auto& g : all) g->DestroyNow();
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  pendingStarts_.clear();
+  sceneRoots_.clear();
+  keptRoots_.clear();
+  all.clear();
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+  components_.clear();
+}
+
+template <class F>
+void Runtime::ForEachEnabled(const char* what, F&& f) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->destroyed_ || !c->live_) continue;
+    Guarded(what, [&] { f(c); });
+  }
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+  ForEachEnabled("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+void Runtime::SendApplicationFocus(bool focused) {
+  ForEachEnabled("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+void Runtime::SendApplicationQuit() {
+  if (quitting_) return;
+  quitting_ = true;
+  ForEachEnabled("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/core/Scheduler.h"
+
+#include <utility>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Scheduler::Add(Entry e) {
+  if (e.kind == Kind::EndOfFrame)
+    endOfFrame_.push_back(std::move(e));
+  else
+    waiting_.push_back(std::move(e));
+}
+
+void Scheduler::Post(std::function<void()> fn, double realSeconds) {
+  posts_.push_back(Posted{std::move(fn), Time::realtimeSinceStartup() + realSeconds, Time::frameCount()});
+}
+
+bool Scheduler::Ready(const Entry& e) const {
+  const int frame = Time::frameCount();
+  switch (e.kind) {
+    case Kind::Frames: return frame >= e.frame;
+    case Kind::ScaledSeconds: return frame > e.createdFrame && Time::time() >= e.at;
+    case Kind::RealSeconds: return frame > e.createdFrame && Time::realtimeSinceStartup() >= e.at;
+    case Kind::Until: return e.until();
+    case Kind::EndOfFrame: return true;
+  }
+  return false;
+}
+
+void Scheduler::Resume(Entry& e) {
+  if (e.guarded) {
+    auto state = e.guard.lock();
+    if (!state || !state->handle || state->stopRequested) return;
+  }
+  e.handle.resume();
+}
+
+void Scheduler::RunRoutineStep() {
+  auto current = std::exchange(waiting_, {});
+  std::vector<Entry> keep;
+  for (auto& e : current) {
+    if (e.guarded && e.guard.expired()) continue;
+    bool ready = false;
+    Guarded("wait condition", [&] { ready = Ready(e); });
+    if (ready)
+      Guarded("routine", [&] { Resume(e); });
+    else
+      keep.push_back(std::move(e));
+  }
+  // Waits begun while resuming come after the ones that were already waiting.
+  for (auto& e : waiting_) keep.push_back(std::move(e));
+  waiting_ = std::move(keep);
+
+  auto posts = std::exchange(posts_, {});
+  std::vector<Posted> later;
+  for (auto& p : posts) {
+    if (Time::frameCount() > p.createdFrame && Time::realtimeSinceStartup() >= p.at)
+      Guarded("callback", p.fn);
+    else
+      later.push_back(std::move(p));
+  }
+  for (auto& p : posts_) later.push_back(std::move(p));
+  posts_ = std::move(later);
+}
+
+void Scheduler::RunEndOfFrame() {
+  // Waits for the end of frame begun now belong to the next frame's end.
+  auto current = std::exchange(endOfFrame_, {});
+  for (auto& e : current) {
+    if (e.guarded && e.guard.expired()) continue;
+    Guarded("routine", [&] { Resume(e); });
+  }
+}
+
+void Scheduler::Shutdown() {
+  posts_.clear();
+  for (int round = 0; round < 8 && !(waiting_.empty() && endOfFrame_.empty()); ++round) {
+    auto all = std::exchange(waiting_, {});
+    for (auto& e : endOfFrame_) all.push_back(std::move(e));
+    endOfFrame_.clear();
+    for (auto& e : all) {
+      if (e.guarded) {
+        if (auto s = e.guard.lock()) s->Stop();
+      } else if (e.handle) {
+        e.handle.destroy();
+      }
+    }
+  }
+  waiting_.clear();
+  endOfFrame_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Where suspended routines and tasks wait for the frame loop to resume them.
+// A guarded entry belongs to a routine: it is skipped once the routine has
+// been stopped (its owner deactivated or destroyed).
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct RoutineState;
+
+class Scheduler {
+ public:
+  enum class Kind { Frames, ScaledSeconds, RealSeconds, EndOfFrame, Until };
+
+  struct Entry {
+    std::coroutine_handle<> handle;
+    std::weak_ptr<RoutineState> guard;  // empty for tasks
+    bool guarded = false;
+    Kind kind = Kind::Frames;
+    int frame = 0;        // Frames: resume at or after this frame
+    double at = 0;        // Scaled/RealSeconds: resume when the clock reaches it
+    int createdFrame = 0; // seconds-waits never resume in the frame they began
+    std::function<bool()> until;
+  };
+
+  void Add(Entry e);
+  // Runs a callback in the routine step of a later frame, after `realSeconds`
+  // of real time (0: the next routine step). Never runs inside the caller.
+  void Post(std::function<void()> fn, double realSeconds = 0);
+
+  void RunRoutineStep();
+  void RunEndOfFrame();
+  // Destroys every suspended task frame (the run is ending).
+  void Shutdown();
+  bool Idle() const { return waiting_.empty() && endOfFrame_.empty() && posts_.empty(); }
+
+ private:
+  struct Posted {
+    std::function<void()> fn;
+    double at;
+    int createdFrame;
+  };
+  bool Ready(const Entry& e) const;
+  static void Resume(Entry& e);
+
+  std::vector<Entry> waiting_;
+  std::vector<Entry> endOfFrame_;
+  std::vector<Posted> posts_;
+};
+
+}  // namespace engine

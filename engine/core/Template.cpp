@@ -1,0 +1,49 @@
+#include "engine/core/Template.h"
+
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::unordered_map<std::string, std::shared_ptr<const Template>>& Registry() {
+  static std::unordered_map<std::string, std::shared_ptr<const Template>> r;
+  return r;
+}
+}  // namespace
+
+void Templates::Register(const std::string& path, Template t) {
+  Registry()[path] = std::make_shared<const Template>(std::move(t));
+}
+
+std::shared_ptr<const Template> Templates::Find(const std::string& path) {
+  auto it = Registry().find(path);
+  return it == Registry().end() ? nullptr : it->second;
+}
+
+namespace {
+std::shared_ptr<GameObject> Build(const Template& t) {
+  auto root = GameObject::CreateDetached(t.name);
+  root->SetActive(t.active);
+  if (!t.build) return root;
+  try {
+    t.build(*root);
+  } catch (const std::exception& e) {
+    Log::Error("Template '" + t.name + "' failed to build: " + e.what());
+  }
+  return root;
+}
+}  // namespace
+
+GameObject* Templates::Instantiate(const Template& t, GameObject* parent) {
+  return GameObject::Attach(Build(t), parent);
+}
+
+GameObject* Templates::Instantiate(const Template& t, Vector3 position, GameObject* parent) {
+  auto root = Build(t);
+  root->transform().SetLocalPosition(parent ? parent->transform().InverseTransformPoint(position) : position);
+  return GameObject::Attach(std::move(root), parent);
+}
+
+}  // namespace engine

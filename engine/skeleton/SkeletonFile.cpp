@@ -1,0 +1,39 @@
+#include "engine/skeleton/SkeletonFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonJson.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path AssetsRoot() {
+  if (const char* env = std::getenv("MF_ASSETS_DIR"); env && *env) return env;
+  return MF_ASSETS_DIR;
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view resourcePath) {
+  return LoadSkeletonDataFile(AssetsRoot() / (std::string(resourcePath) + ".json"));
+}
+
+std::shared_ptr<const SkeletonData> LoadSkeletonDataFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("Skeleton file " + file.string() + " cannot be read");
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto data = ParseSkeletonJson(text.str(), file.string(), error);
+  if (!data) Log::Error("Skeleton file " + error);
+  return data;
+}
+
+}  // namespace engine

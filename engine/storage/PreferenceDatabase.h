@@ -1,0 +1,49 @@
+#pragma once
+// The SQLite file behind the preference store: one table of (key, type,
+// value) rows, read whole at open and written in batches, each batch one
+// transaction. Keys and values only ever travel as bound parameters.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+// One stored preference: an int, a float or a string.
+using PreferenceValue = std::variant<int32_t, float, std::string>;
+using PreferenceMap = std::unordered_map<std::string, PreferenceValue>;
+// Changes waiting for a flush: a value to write, or nothing for a deleted key.
+using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
+
+class PreferenceDatabase {
+ public:
+  // Opens (or creates) the database at `file`, or an in-memory one for the
+  // path ":memory:", checks it and reads every row into `values`. Returns
+  // nullptr with a message in `error` when the file cannot be opened or read
+  // as a preference database.
+  static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
+                                                  PreferenceMap& values, std::string& error);
+  ~PreferenceDatabase();
+  PreferenceDatabase(const PreferenceDatabase&) = delete;
+  PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
+
+  // In one transaction: removes every row first when `clearFirst`, then
+  // applies `changes`. Either all of it is stored or none of it (false, with
+  // a message in `error`).
+  bool Write(bool clearFirst, const PreferenceChanges& changes, std::string& error);
+
+ private:
+  explicit PreferenceDatabase(sqlite3* db) : db_(db) {}
+  bool Check(std::string& error);
+  bool ReadAll(PreferenceMap& values, std::string& error);
+
+  sqlite3* db_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// Property tweens: every family (move, turn, scale, resize a target) is one
+// instance of PropertyTween over a getter and a setter of its target, and
+// every axis operation one instance of AxisTween over a family and a vector
+// component.
+//
+//   family(target, to, duration[, playerLoop])        start read at the call
+//   family(target, from, to, duration[, playerLoop])  start = from
+//   axis(target, to, duration[, playerLoop])          the other components
+//   axis(target, from, to, duration[, playerLoop])    held as read at the call
+//
+// Each step writes the whole value (the vector lerp of the eased progress,
+// limited to [0, 1]); the step that reaches the end writes `to`. The property
+// is never read again during the tween, so changes made by others are
+// overwritten by the next step. When the target is gone (its object
+// destroyed, or no target given) the tween writes nothing and ends without
+// calling its listeners.
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "framework/tween/VectorLerp.h"
+
+namespace KIT {
+
+// How a tween holds its target without keeping it alive: one specialisation
+// per kind of target.
+template <class Target>
+class TweenTarget;
+
+// A transform lives as long as its scene object.
+template <>
+class TweenTarget<engine::Transform> {
+ public:
+  explicit TweenTarget(engine::Transform* transform)
+      : owner_(transform ? &transform->gameObject() : nullptr) {}
+  engine::Transform* get() const {
+    engine::GameObject* owner = owner_.get();
+    return owner ? &owner->transform() : nullptr;
+  }
+
+ private:
+  engine::Ref<engine::GameObject> owner_;
+};
+
+template <class Target, class Value, Value (Target::*Getter)() const, void (Target::*Setter)(Value)>
+struct PropertyTween {
+  using TargetType = Target;
+  using ValueType = Value;
+
+  TweenCore operator()(Target* target, Value to, float duration, PlayerLoop playerLoop = PlayerLoop::Frame) const {
+    return Run(target, Read(target), to, duration, playerLoop);
+  }
+  TweenCore operator()(Target* target, Value from, Value to, float duration,
+                       PlayerLoop playerLoop = PlayerLoop::Frame) const {
+    return Run(target, from, to, duration, playerLoop);
+  }
+
+  static Value Read(Target* target) { return target ? (target->*Getter)() : Value{}; }
+
+  static TweenCore Run(Target* target, Value from, Value to, float duration, PlayerLoop playerLoop) {
+    if (!target) engine::Log::Warning("Tween: no target given; the tween writes nothing");
+    auto self = std::make_shared<TweenCore>();
+    *self = VectorLerp(
+        from, to, duration,
+        [held = TweenTarget<Target>(target), self](Value value) {
+          if (Target* live = held.get()) {
+            (live->*Setter)(value);
+          } else {
+            TweenManager::Instance().Kill(*self);
+          }
+        },
+        playerLoop);
+    return *self;
+  }
+};
+
+template <class Family, auto Axis>
+struct AxisTween {
+  using Target = typename Family::TargetType;
+  using Value = typename Family::ValueType;
+
+  TweenCore operator()(Target* target, float to, float duration, PlayerLoop playerLoop = PlayerLoop::Frame) const {
+    Value start = Family::Read(target);
+    Value end = start;
+    end.*Axis = to;
+    return Family::Run(target, start, end, duration, playerLoop);
+  }
+  TweenCore operator()(Target* target, float from, float to, float duration,
+                       PlayerLoop playerLoop = PlayerLoop::Frame) const {
+    Value start = Family::Read(target);
+    Value end = start;
+    start.*Axis = from;
+    end.*Axis = to;
+    return Family::Run(target, start, end, duration, playerLoop);
+  }
+};
+
+}  // namespace KIT
