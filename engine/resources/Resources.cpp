@@ -1,0 +1,90 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+#ifndef MF_ASSETS_DIR
+#define MF_ASSETS_DIR "assets/Resources"
+#endif
+
+namespace engine {
+namespace {
+
+bool SafeRelative(const std::string& path) {
+  // Paths are resource names: never absolute, never climbing out of the folder.
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : std::filesystem::path(path)) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+std::unordered_map<std::type_index, Resources::AnyLoader>& Loaders() {
+  static std::unordered_map<std::type_index, Resources::AnyLoader> loaders = [] {
+    std::unordered_map<std::type_index, Resources::AnyLoader> l;
+    l[typeid(TextAsset)] = [](const std::string& path) -> std::shared_ptr<const void> {
+      auto file = Resources::Locate(path, {".json", ".txt", ""});
+      if (file.empty()) return nullptr;
+      auto asset = std::make_shared<TextAsset>();
+      asset->path = path;
+      if (!Resources::ReadFile(file, asset->text)) return nullptr;
+      return asset;
+    };
+    l[typeid(Template)] = [](const std::string& path) -> std::shared_ptr<const void> {
+      return Templates::Find(path);
+    };
+    return l;
+  }();
+  return loaders;
+}
+
+}  // namespace
+
+std::filesystem::path AssetsRoot() {
+  if (const char* env = std::getenv("MF_ASSETS_DIR"); env && *env) return env;
+  return MF_ASSETS_DIR;
+}
+
+std::filesystem::path Resources::Locate(const std::string& path, std::initializer_list<const char*> extensions) {
+  if (!SafeRelative(path)) return {};
+  const auto root = AssetsRoot();
+  for (const char* ext : extensions) {
+    auto file = root / (path + ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return {};
+}
+
+bool Resources::ReadFile(const std::filesystem::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+std::shared_ptr<const void> Resources::LoadAny(std::type_index type, const std::string& path) {
+  auto& loaders = Loaders();
+  auto it = loaders.find(type);
+  if (it == loaders.end()) {
+    Log::Error(std::string("No loader for resources of type ") + type.name());
+    return nullptr;
+  }
+  try {
+    return it->second(path);
+  } catch (const std::exception& e) {
+    Log::Error("Loading '" + path + "' failed: " + e.what());
+    return nullptr;
+  }
+}
+
+void Resources::RegisterAny(std::type_index type, AnyLoader loader) { Loaders()[type] = std::move(loader); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Loading of authored data by path, as "Configs/LevelConfig" or
+// "Sprites/Board/cell": config and other text files from assets/Resources/,
+// registered object templates, and whatever kind another module registers a
+// loader for (sprites, skeletons, sound clips). A missing path gives nullptr:
+// the caller decides how to report it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/Coroutine.h"
+
+namespace engine {
+
+// The folder of authored data: $MF_ASSETS_DIR when set, else the one the
+// build was made from.
+std::filesystem::path AssetsRoot();
+
+// A text file: assets/Resources/<path>.json, .txt or <path> itself.
+struct TextAsset {
+  std::string path;
+  std::string text;
+};
+
+class Resources {
+ public:
+  using AnyLoader = std::function<std::shared_ptr<const void>(const std::string& path)>;
+
+  template <class T>
+  static std::shared_ptr<const T> Load(const std::string& path) {
+    return std::static_pointer_cast<const T>(LoadAny(typeid(T), path));
+  }
+
+  // Completes on a later frame, with nullptr for a missing path.
+  template <class T>
+  static Task<std::shared_ptr<const T>> LoadAsync(std::string path) {
+    co_await NextFrame();
+    co_return Load<T>(path);
+  }
+
+  template <class T>
+  static void RegisterLoader(std::function<std::shared_ptr<const T>(const std::string& path)> loader) {
+    RegisterAny(typeid(T), [loader](const std::string& p) -> std::shared_ptr<const void> { return loader(p); });
+  }
+
+  // The file for `path` with one of the given extensions, if it exists.
+  static std::filesystem::path Locate(const std::string& path, std::initializer_list<const char*> extensions);
+  static bool ReadFile(const std::filesystem::path& file, std::string& out);
+
+ private:
+  static std::shared_ptr<const void> LoadAny(std::type_index type, const std::string& path);
+  static void RegisterAny(std::type_index type, AnyLoader loader);
+};
+
+}  // namespace engine
