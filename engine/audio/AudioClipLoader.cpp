@@ -1,33 +1,33 @@
 #include "engine/audio/AudioClipLoader.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/audio/AssetsRoot.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
 AudioClipRef LoadAudioClip(std::string_view path) {
-  const std::filesystem::path file = AssetsRoot() / (std::string(path) + ".json");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Sound \"" + std::string(path) + "\": no recipe at " + file.string());
+  const std::string name(path);
+  const std::filesystem::path file = Resources::Locate(name, {".json"});
+  std::string text;
+  if (file.empty() || !Resources::ReadFile(file, text)) {
+    Log::Error("Sound \"" + name + "\": no recipe " + name + ".json under " + AssetsRoot().string());
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return MakeAudioClip(std::string(path), text.str());
+  return MakeAudioClip(name, text);
 }
 
 AudioClipRef MakeAudioClip(std::string name, std::string_view recipeJson) {
   try {
     const SoundRecipe recipe = ParseSoundRecipe(recipeJson);
+    SynthesizedSound sound = Synthesize(recipe);
+    if (sound.clippedSamples > 0)
+      Log::Warning("Sound \"" + name + "\": " + std::to_string(sound.clippedSamples) +
+                   " samples are cut at full scale; lower the volumes of its layers");
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    clip->samples = Synthesize(recipe);
+    clip->samples = std::move(sound.samples);
     clip->fadeOutSeconds = recipe.fadeOut;
     return clip;
   } catch (const SoundRecipeError& e) {

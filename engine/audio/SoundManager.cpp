@@ -8,6 +8,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ struct RunSoundManager {
   ListenerToken hook;
   RunSoundManager()
       : hook(Runtime::Current().AddFrameHook(FramePhase::Update,
-                                             [this] { manager.Update(Time::unscaledDeltaTime()); })) {}
+                                             [this] { manager.Update(Time::unscaledDeltaTime()); })) {
+    // Music belongs to its scene.
+    SceneManager::sceneUnloaded().Add([this](const std::string&) { manager.OnSceneUnloaded(); });
+  }
   ~RunSoundManager() { Runtime::Current().RemoveFrameHook(hook); }
 };
 
@@ -49,7 +53,7 @@ void SoundManager::UseDevice(std::unique_ptr<AudioDevice> device) {
 void SoundManager::SetGlobalVolume(AudioChannel channel, float volume) {
   globalVolume_[Index(channel)] = Clamp01(volume);
   for (const Audio& a : audios_) {
-    (void)a;
+    if (a.channel == channel) device_->SetVolume(a.voice, Heard(a));
   }
 }
 

@@ -101,15 +101,17 @@ std::size_t SampleCount(const SoundRecipe& recipe) {
   return static_cast<std::size_t>(std::max(end, timeline));
 }
 
-std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe) {
+SynthesizedSound Synthesize(const SoundRecipe& recipe) {
   std::vector<float> mix(SampleCount(recipe), 0.0f);
   ForEachNote(recipe, [&](const PlacedNote& p) { Render(p, mix); });
-  std::vector<std::int16_t> pcm(mix.size());
+  SynthesizedSound sound;
+  sound.samples.resize(mix.size());
   for (std::size_t i = 0; i < mix.size(); ++i) {
-    const float v = std::clamp(mix[i] * recipe.volume, -1.0f, 1.0f);
-    pcm[i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+    const float v = mix[i] * recipe.volume;
+    if (std::abs(v) > 1.0f) ++sound.clippedSamples;
+    sound.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
   }
-  return pcm;
+  return sound;
 }
 
 }  // namespace engine

@@ -14,6 +14,11 @@ namespace engine {
 // ringing past it; every time is rounded to the nearest sample.
 std::size_t SampleCount(const SoundRecipe& recipe);
 
-std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe);
+struct SynthesizedSound {
+  std::vector<std::int16_t> samples;
+  std::size_t clippedSamples = 0;  // where the layers added up beyond full scale
+};
+
+SynthesizedSound Synthesize(const SoundRecipe& recipe);
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "engine/audio/AssetsRoot.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace engine {
@@ -50,10 +50,22 @@ TEST(AudioClipLoaderTest, MalformedRecipeIsLoggedAndGivesNoClip) {
   EXPECT_TRUE(log.Has(LogLevel::Error, "layers[0].notes[0]: needs a \"duration\""));
 }
 
+TEST(AudioClipLoaderTest, LayersAddingUpBeyondFullScaleLoadWithAWarning) {
+  LogCapture log;
+  const AudioClipRef loud = MakeAudioClip("Sounds/loud", R"({"layers": [
+      {"wave": "square", "notes": [{"freq": 440, "duration": 0.1}]},
+      {"wave": "square", "notes": [{"freq": 440, "duration": 0.1}]}]})");
+  ASSERT_NE(loud, nullptr);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "Sounds/loud"));
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "cut at full scale"));
+}
+
 TEST(AudioClipLoaderTest, MissingRecipeIsLoggedAndGivesNoClip) {
   LogCapture log;
   EXPECT_EQ(LoadAudioClip("Sounds/no_such_sound"), nullptr);
   EXPECT_TRUE(log.Has(LogLevel::Error, "Sounds/no_such_sound"));
+  EXPECT_EQ(LoadAudioClip("../Resources/Sounds/merge"), nullptr) << "a path must stay inside the assets";
+  EXPECT_TRUE(log.Has(LogLevel::Error, "../Resources/Sounds/merge"));
 }
 
 // Points MF_ASSETS_DIR at a folder of its own for as long as it lives.
@@ -70,16 +82,14 @@ class ScratchAssets {
     std::filesystem::remove_all(root_);
   }
   void Write(const std::string& path, const std::string& text) const { std::ofstream(root_ / path) << text; }
-  const std::filesystem::path& root() const { return root_; }
 
  private:
   std::filesystem::path root_;
   std::optional<std::string> previous_;
 };
 
-TEST(AudioClipLoaderTest, AssetsFolderComesFromTheEnvironmentWhenSet) {
+TEST(AudioClipLoaderTest, RecipesComeFromTheAssetsFolderOfTheEnvironment) {
   ScratchAssets assets;
-  EXPECT_EQ(AssetsRoot(), assets.root());
   assets.Write("Sounds/beep.json", R"({"layers": [{"notes": [{"freq": 440, "duration": 0.25, "envelope": {"release": 0}}]}]})");
   assets.Write("Sounds/bad.json", R"({"layers": [{"notes": [{"freq": 440, "duration": 0.25}]}])");
   const AudioClipRef beep = LoadAudioClip("Sounds/beep");

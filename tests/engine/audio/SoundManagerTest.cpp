@@ -6,6 +6,7 @@
 
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/core/Runtime.h"
+#include "RuntimeFixture.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ struct ChannelCase {
   AudioChannel channel;
   float ownVolume;  // what the audio is played at
 };
+void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ChannelVolumeTest : public SoundManagerTest, public ::testing::WithParamInterface<ChannelCase> {};
 
@@ -241,10 +244,7 @@ TEST_F(SoundManagerTest, NewDeviceTakesOverAndKeepsThePause) {
 }
 
 // The run's manager is stepped by the frames of the run and made anew with it.
-class RunSoundManagerTest : public ::testing::Test {
- protected:
-  void TearDown() override { Runtime::Reset(); }
-};
+using RunSoundManagerTest = testing_support::RuntimeTest;
 
 TEST_F(RunSoundManagerTest, FadesFollowTheRealFrameTime) {
   SoundManager& sound = SoundManager::Instance();

@@ -10,6 +10,8 @@ struct MalformedCase {
   const char* json;
   const char* reason;  // part of the error message
 };
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class MalformedRecipeTest : public ::testing::TestWithParam<MalformedCase> {};
 
