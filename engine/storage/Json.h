@@ -15,7 +15,8 @@
 //   written as U+FFFD.
 // - Reading: unknown members are ignored and missing members keep the
 //   record's current values (for FromJson, the defaults of a fresh record).
-//   Malformed text, a member of the wrong type or an integer out of the
+//   Malformed text, a member of the wrong type (an integer field takes only
+//   a JSON integer, a bool field only true or false) or a number out of the
 //   field's range is reported with a message naming the member, and the
 //   record is left unchanged. Nothing throws.
 #include <cmath>

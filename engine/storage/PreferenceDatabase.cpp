@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@ constexpr const char* kCreateTable =
     "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
 
 // The stored type names, in the order of the alternatives of PreferenceValue.
+// A float is stored as its 32-bit pattern: exact, and NaN survives (SQLite
+// would store a NaN real as NULL).
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
 
 class Statement {
@@ -56,7 +59,10 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* stmt, const std::string
     sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
     if (std::in_range<int32_t>(v)) return static_cast<int32_t>(v);
   }
-  if (type == "float" && storage == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(stmt, 2));
+  if (type == "float" && storage == SQLITE_INTEGER) {
+    sqlite3_int64 bits = sqlite3_column_int64(stmt, 2);
+    if (std::in_range<uint32_t>(bits)) return std::bit_cast<float>(static_cast<uint32_t>(bits));
+  }
   if (type == "string" && storage == SQLITE_TEXT) return ColumnText(stmt, 2);
   return std::nullopt;
 }
@@ -127,7 +133,7 @@ bool PreferenceDatabase::Write(bool clearFirst, const PreferenceChanges& changes
       if (value) {
         sqlite3_bind_text(stmt, 2, kTypeNames[value->index()], -1, SQLITE_STATIC);
         if (auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int(stmt, 3, *i);
-        if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(stmt, 3, *f);
+        if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
         if (auto* s = std::get_if<std::string>(&*value)) BindText(stmt, 3, *s);
       }
       ok = sqlite3_step(stmt) == SQLITE_DONE;

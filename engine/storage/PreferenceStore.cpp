@@ -8,18 +8,13 @@
 namespace engine {
 namespace {
 
-// Renames the database and the journal files SQLite keeps beside it, so that
-// a stale journal is never replayed into the fresh database.
 void MoveAside(const std::filesystem::path& file) {
-  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-    std::filesystem::path from = file.string() + suffix;
-    std::filesystem::path to = file.string() + ".corrupt" + suffix;
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
-    std::filesystem::remove_all(to, ec);
-    std::filesystem::rename(from, to, ec);
-    if (ec) Log::Error("Preferences: cannot move " + from.string() + " aside: " + ec.message());
-  }
+  std::filesystem::path aside = file.string() + ".corrupt";
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+  std::filesystem::remove_all(aside, ec);
+  std::filesystem::rename(file, aside, ec);
+  if (ec) Log::Error("Preferences: cannot move " + file.string() + " aside: " + ec.message());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -102,6 +103,18 @@ TEST_F(PreferenceStoreTest, TypesAndDefaultsReadTheSameBeforeAndAfterARestart) {
       EXPECT_EQ(store->GetString("k", "none"), c.asString);
       EXPECT_EQ(store->GetInt("other"), 42);
     }
+  }
+}
+
+TEST_F(PreferenceStoreTest, EveryFloatSurvivesARestartBitForBit) {
+  const float floats[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), -0.0f, 1.7777778f};
+  for (size_t i = 0; i < std::size(floats); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+  ASSERT_TRUE(store->Flush());
+  Reopen();
+  for (size_t i = 0; i < std::size(floats); ++i) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("f" + std::to_string(i))), std::bit_cast<uint32_t>(floats[i]))
+        << i;
   }
 }
 
