@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,10 @@ class Event {
     return Push([obj, m](Args... a) { (obj->*m)(a...); }, ListenerKey::Of(obj, m));
   }
 
-  ListenerToken Add(void (*f)(Args...)) {
+  // A free function (not a lambda, which only the token can remove).
+  template <class F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  ListenerToken Add(F f) {
     return Push(Callback(f), ListenerKey::Of<void>(nullptr, f));
   }
 

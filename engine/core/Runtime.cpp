@@ -126,6 +126,7 @@ void Runtime::Step(float realDeltaTime) {
     k.inFixedStep = true;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep);
+    if (triggerStep_) Guarded("trigger step", triggerStep_);
     k.inFixedStep = false;
     RunStarts();
   }

@@ -82,6 +82,9 @@ class Runtime {
   void DestroyScene();
   // Scene loads are completed by the scene manager at the start of a frame.
   std::function<void()>& sceneLoadStep() { return sceneLoadStep_; }
+  // The physics world's trigger pass (enter, stay, exit), run in every
+  // physics step after the PhysicsStep hooks.
+  std::function<void()>& triggerStep() { return triggerStep_; }
 
   ~Runtime();
 
@@ -114,6 +117,7 @@ class Runtime {
   std::vector<Hook> hooks_;
   ListenerToken nextHook_ = 0;
   std::function<void()> sceneLoadStep_;
+  std::function<void()> triggerStep_;
   bool quitting_ = false;
   bool quitRequested_ = false;
   std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;

@@ -15,6 +15,7 @@
 // overwritten by the next step. When the target is gone (its object
 // destroyed, or no target given) the tween writes nothing and ends without
 // calling its listeners.
+#include <functional>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -25,7 +26,7 @@
 
 namespace KIT {
 
-// How a tween holds its target without keeping it alive: one specialisation
+// How a tween holds its target without keeping it alive: one version
 // per kind of target.
 template <class Target>
 class TweenTarget;
@@ -35,17 +36,17 @@ template <>
 class TweenTarget<engine::Transform> {
  public:
   explicit TweenTarget(engine::Transform* transform)
-      : owner_(transform ? &transform->gameObject() : nullptr) {}
-  engine::Transform* get() const {
-    engine::GameObject* owner = owner_.get();
-    return owner ? &owner->transform() : nullptr;
-  }
+      : transform_(transform), owner_(transform ? &transform->gameObject() : nullptr) {}
+  engine::Transform* get() const { return owner_.alive() ? transform_ : nullptr; }
 
  private:
+  engine::Transform* transform_;
   engine::Ref<engine::GameObject> owner_;
 };
 
-template <class Target, class Value, Value (Target::*Getter)() const, void (Target::*Setter)(Value)>
+// `Getter` and `Setter` are member functions of Target: Getter() returns the
+// property (by value or reference), Setter(value) writes it.
+template <class Target, class Value, auto Getter, auto Setter>
 struct PropertyTween {
   using TargetType = Target;
   using ValueType = Value;
@@ -58,7 +59,7 @@ struct PropertyTween {
     return Run(target, from, to, duration, playerLoop);
   }
 
-  static Value Read(Target* target) { return target ? (target->*Getter)() : Value{}; }
+  static Value Read(Target* target) { return target ? Value(std::invoke(Getter, *target)) : Value{}; }
 
   static TweenCore Run(Target* target, Value from, Value to, float duration, PlayerLoop playerLoop) {
     if (!target) engine::Log::Warning("Tween: no target given; the tween writes nothing");
@@ -67,9 +68,9 @@ struct PropertyTween {
         from, to, duration,
         [held = TweenTarget<Target>(target), self](Value value) {
           if (Target* live = held.get()) {
-            (live->*Setter)(value);
+            std::invoke(Setter, *live, value);
           } else {
-            TweenManager::Instance().Kill(*self);
+            TweenManager::Instance().Abandon(*self);
           }
         },
         playerLoop);

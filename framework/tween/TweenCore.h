@@ -22,9 +22,9 @@ namespace KIT {
 
 class TweenCore {
  public:
-  // A stored callback. Held through a shared pointer so that a step can keep
-  // the callable it is running alive while that callable adds listeners or
-  // makes the manager's storage grow.
+  // A stored callback, in a heap cell of its own so that it stays at one
+  // address while a step runs it, even when it adds listeners or makes the
+  // manager's storage grow.
   template <class Signature>
   using Callback = std::shared_ptr<const std::function<Signature>>;
 
@@ -64,6 +64,7 @@ class TweenCore {
   // with a duration of 0 or less.
   bool IsFinished() const { return IsValid && elapsed >= duration + delay; }
 
+ private:
   // This record without its callbacks: what a caller keeps.
   TweenCore Handle() const;
 };

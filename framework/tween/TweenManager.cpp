@@ -1,5 +1,6 @@
 #include "framework/tween/TweenManager.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -77,13 +78,33 @@ void TweenManager::Kill(const TweenCore& target) {
   }
 }
 
+template <class Listener>
+void TweenManager::Retire(std::vector<Listener>& listeners) {
+  for (auto& listener : listeners) retired.push_back(std::move(listener));
+  listeners.clear();
+}
+
+void TweenManager::Abandon(const TweenCore& target) {
+  if (TweenCore* record = Live(target)) {
+    // Freed at the clean-up: one of them may be running right now.
+    Retire(record->onComplete);
+    Kill(target);
+  }
+}
+
 void TweenManager::Queue(int slot) {
   if (queued[slot]) return;
   queued[slot] = 1;
   hashRemoves.push_back(slot);
 }
 
-TweenCore& TweenManager::Get(int index, PlayerLoop) { return tweens[index]; }
+TweenCore& TweenManager::Get(int index, PlayerLoop) { return tweens.at(static_cast<std::size_t>(index)); }
+
+// The callables are called through their own heap cells: growing the storage
+// or a listener list moves only the pointers, and nothing frees a cell while a
+// pass runs (releases, and what Abandon drops, wait for the clean-up), so a
+// callable stays put while it runs.
+static_assert(std::is_nothrow_move_constructible_v<TweenCore>, "growing the storage must move the records");
 
 void TweenManager::Execute(int slot, float delta) {
   {
@@ -99,7 +120,7 @@ void TweenManager::Execute(int slot, float delta) {
   // Listeners added by a callback of this step wait for the next step.
   const std::size_t updates = tweens[slot].onUpdate.size();
   for (std::size_t i = 0; i < updates; ++i) {
-    TweenCore::Callback<void(float)> listener = tweens[slot].onUpdate[i];
+    const auto* listener = tweens[slot].onUpdate[i].get();
     (*listener)(t);
   }
 
@@ -107,7 +128,7 @@ void TweenManager::Execute(int slot, float delta) {
     const TweenCore& record = tweens[slot];
     const float p = t / record.duration;
     const float eased = record.function(0.0f, 1.0f, p < 1.0f ? p : 1.0f);  // no number: 1
-    TweenCore::Callback<void(float)> progress = record.onProgress;
+    const auto* progress = record.onProgress.get();
     (*progress)(eased);
   }
 
@@ -116,7 +137,7 @@ void TweenManager::Execute(int slot, float delta) {
   const TweenCore& record = tweens[slot];
   if (!(previous - record.delay < record.duration && t >= record.duration)) return;
   for (std::size_t i = 0; i < completions; ++i) {
-    TweenCore::Callback<void()> listener = tweens[slot].onComplete[i];
+    const auto* listener = tweens[slot].onComplete[i].get();
     (*listener)();
   }
 }
@@ -144,18 +165,26 @@ void TweenManager::LateCleanUp() {
 }
 
 void TweenManager::CleanInvalidTween() {
-  if (passDepth > 0 || hashRemoves.empty()) return;
+  if (passDepth > 0) return;
   std::erase_if(activeTweens, [this](int slot) { return queued[slot] != 0; });
   for (int slot : hashRemoves) {
     queued[slot] = 0;
     // A released record keeps no captured state alive.
     TweenCore& record = tweens[slot];
-    record.onComplete.clear();
-    record.onUpdate.clear();
-    record.onProgress.reset();
+    Retire(record.onComplete);
+    Retire(record.onUpdate);
+    if (record.onProgress) retired.push_back(std::move(record.onProgress));
     freeIndices.push_back(slot);
   }
   hashRemoves.clear();
+
+  // The books are straight before any captured state is destroyed, since its
+  // destructors may kill or create tweens.
+  if (retired.empty()) return;
+  std::vector<std::shared_ptr<const void>> dead;
+  dead.swap(retired);
+  dead.clear();
+  if (retired.empty()) retired.swap(dead);  // keeps the room for the next time
 }
 
 }  // namespace KIT

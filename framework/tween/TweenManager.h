@@ -27,6 +27,7 @@
 // clean-up after the late updates.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -56,6 +57,11 @@ class TweenManager {
   // Its slot is released at the next clean-up.
   void Kill(const TweenCore& target);
 
+  // Kill for a tween whose work has lost its object (a property tween whose
+  // target was destroyed): when called from one of its own callbacks, its
+  // completion listeners are not called in that step either.
+  void Abandon(const TweenCore& target);
+
   // One flag, not a count: while paused neither pass steps anything and no
   // clean-up runs; creation, kills and fluent calls still act at once.
   void PauseAll() { paused = true; }
@@ -65,7 +71,8 @@ class TweenManager {
   // clean-up, so no slot is reused while a pass runs.
   void CleanInvalidTween();
 
-  // The stored record of a slot (`playerLoop` is not looked at).
+  // The stored record of a slot (`playerLoop` is not looked at); a slot
+  // outside the storage throws std::out_of_range.
   TweenCore& Get(int index, PlayerLoop playerLoop);
 
   // One pass over the records of `pass`, each stepped by `delta` seconds.
@@ -85,6 +92,8 @@ class TweenManager {
   void Execute(int slot, float delta);
   void Grow();
   void Queue(int slot);
+  template <class Listener>
+  void Retire(std::vector<Listener>& listeners);
 
   static constexpr int beginSize = 10;
   std::vector<TweenCore> tweens;
@@ -92,6 +101,8 @@ class TweenManager {
   std::vector<int> freeIndices;   // top of the stack at the back
   std::vector<int> hashRemoves;   // in order of queueing; a slot is queued once
   std::vector<char> queued;       // by slot: is it in hashRemoves
+  // Callbacks of released or abandoned records, freed at the end of the clean-up.
+  std::vector<std::shared_ptr<const void>> retired;
   std::int32_t id = 1;
   bool paused = false;
   int passDepth = 0;

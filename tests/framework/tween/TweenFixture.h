@@ -11,7 +11,7 @@
 
 namespace tween_test {
 
-class TweenTest : public ::testing::Test {
+class TweenFixture : public ::testing::Test {
  protected:
   void SetUp() override { engine::Runtime::Reset(); }
   void TearDown() override { engine::Runtime::Reset(); }

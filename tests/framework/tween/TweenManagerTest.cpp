@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tests/framework/tween/TweenFixture.h"
 
@@ -14,7 +17,7 @@ namespace {
 using KIT::PlayerLoop;
 using KIT::TweenCore;
 
-using TweenManagerTest = TweenTest;
+using TweenManagerTest = TweenFixture;
 
 TEST_F(TweenManagerTest, SlotsAndIdsFollowTheFreeStackAndTheRemovalQueue) {
   TweenCore a = Manager().CreateTween(1, nullptr);
@@ -201,6 +204,36 @@ TEST_F(TweenManagerTest, CallbacksThatGrowTheStorageKeepTheStepOnTheCurrentRecor
   EXPECT_EQ(after.lines, (Lines{"made u0.25", "u0.25"}));
 }
 
+TEST_F(TweenManagerTest, CapturedStateFreedAtReleaseMayKillAndCreateTweens) {
+  // Something a finished tween's callback kept alive, which stops another
+  // tween and starts a new one when it goes away.
+  struct Guard {
+    TweenCore other;
+    std::vector<TweenCore>* made = nullptr;
+    ~Guard() {
+      Manager().Kill(other);
+      made->push_back(Manager().CreateTween(1, nullptr));
+    }
+  };
+  std::vector<TweenCore> made;
+  TweenCore other = Manager().CreateTween(5, nullptr);
+  auto guard = std::make_shared<Guard>();
+  guard->other = other;
+  guard->made = &made;
+  Manager().CreateTween(0.25f, nullptr).OnComplete([guard] {});
+  guard.reset();
+  FramePass(0.25f);  // releases the finished tween: the guard goes
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].Index, 1);  // the slot just released
+  FramePass(0.25f);  // releases `other`
+  // Every slot is handed out once: the books stayed straight.
+  std::vector<int> slots = {made[0].Index};
+  for (int i = 0; i < 12; ++i) slots.push_back(Manager().CreateTween(1, nullptr).Index);
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end());
+  EXPECT_EQ(slots.front(), 0);
+}
+
 TEST_F(TweenManagerTest, PauseIsOneFlagAndPausedTimeIsNotAdded) {
   CallLog log;
   Manager().CreateTween(1, nullptr).OnUpdate(log.Update());
@@ -278,7 +311,11 @@ TEST_F(TweenManagerTest, IsFinishedReadsTheCreationSnapshot) {
 
 TEST_F(TweenManagerTest, EveryRecordStartsLinearAndAnUnknownEaseStaysLinear) {
   CallLog log;
+  int warnings = 0;
+  engine::Log::SetSink([&](engine::LogLevel level, const std::string&) { warnings += level == engine::LogLevel::Warning; });
   Manager().CreateTween(2, log.Progress()).Ease(static_cast<KIT::Ease>(40));
+  engine::Log::SetSink(nullptr);
+  EXPECT_EQ(warnings, 1);
   Manager().CreateTween(2, log.Progress());
   FramePass(2.5f);
   EXPECT_EQ(log.lines, (Lines{"p1", "p1"}));
