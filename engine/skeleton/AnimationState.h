@@ -15,7 +15,10 @@
 // completion at the same time; however large the step, each one is raised
 // exactly once. They are raised after every track has been advanced, first
 // on the entry, then on the state. A listener may set or clear animations;
-// the occurrences already passed are still raised.
+// the occurrences already passed are still raised. An entry that is fading
+// out raises nothing more. While Update raises them the skeleton still shows
+// the pose of the last Apply, so a listener reading a bone's world position
+// sees that pose.
 #include <memory>
 #include <optional>
 #include <string_view>

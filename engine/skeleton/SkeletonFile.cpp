@@ -6,20 +6,18 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace engine {
-namespace {
-
-std::filesystem::path AssetsRoot() {
-  if (const char* env = std::getenv("MF_ASSETS_DIR"); env && *env) return env;
-  return MF_ASSETS_DIR;
-}
-
-}  // namespace
 
 std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view resourcePath) {
-  return LoadSkeletonDataFile(AssetsRoot() / (std::string(resourcePath) + ".json"));
+  auto file = Resources::Locate(std::string(resourcePath), {".json"});
+  if (file.empty()) {
+    Log::Error("Skeleton file " + (AssetsRoot() / (std::string(resourcePath) + ".json")).string() + " not found");
+    return nullptr;
+  }
+  return LoadSkeletonDataFile(file);
 }
 
 std::shared_ptr<const SkeletonData> LoadSkeletonDataFile(const std::filesystem::path& file) {
