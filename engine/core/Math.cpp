@@ -3,6 +3,17 @@
 namespace engine {
 
 Affine Affine::TRS(Vector3 t, Vector3 e, Vector3 s) {
+  if (e.x == 0 && e.y == 0 && e.z == 0) {
+    // Most objects are not turned: no trigonometry.
+    Affine a;
+    a.m[0][0] = s.x;
+    a.m[1][1] = s.y;
+    a.m[2][2] = s.z;
+    a.m[0][3] = t.x;
+    a.m[1][3] = t.y;
+    a.m[2][3] = t.z;
+    return a;
+  }
   const float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
   const float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
   const float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);
