@@ -1,0 +1,58 @@
+// The game: a portrait window, or with --screenshot FILE a number of frames
+// (--frames N, default 60) drawn offscreen and written to a PNG.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "DemoScene.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+struct Options {
+  std::string screenshot;
+  int frames = 60;
+  bool ok = true;
+};
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--screenshot" || arg == "--frames") && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (arg == "--screenshot") {
+        o.screenshot = value;
+      } else {
+        o.frames = std::atoi(value.c_str());
+      }
+    } else {
+      std::fprintf(stderr, "unknown or incomplete option: %s\n", arg.c_str());
+      o.ok = false;
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = Parse(argc, argv);
+  if (!options.ok) {
+    std::fprintf(stderr, "usage: %s [--screenshot FILE] [--frames N]\n", argv[0]);
+    return 2;
+  }
+  if (options.screenshot.empty() && !engine::SdlBackend::DisplayAvailable()) {
+    std::fprintf(stderr,
+                 "mergefight: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Run it on a desktop, or write a frame to a file: %s --screenshot frame.png --frames 60\n",
+                 argv[0]);
+    return 3;
+  }
+  app::BuildDemoScene();
+  const int code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
+                                              : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot);
+  engine::Runtime::Reset();
+  return code;
+}

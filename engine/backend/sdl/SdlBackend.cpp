@@ -1,0 +1,165 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/backend/sdl/SdlRasterizer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int) { quitSignal = 1; }
+
+void CatchQuitSignals() {
+  quitSignal = 0;
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+}
+
+// Draws every frame in the runtime's render step while installed.
+class RenderStep {
+ public:
+  explicit RenderStep(std::function<void(const DrawList&)> draw) {
+    token_ = Runtime::Current().AddFrameHook(FramePhase::Render, [draw] { draw(DrawListBuilder::Build()); });
+  }
+  ~RenderStep() { Runtime::Current().RemoveFrameHook(token_); }
+  RenderStep(const RenderStep&) = delete;
+  RenderStep& operator=(const RenderStep&) = delete;
+
+ private:
+  ListenerToken token_;
+};
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~Window() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+// The largest size of the logical screen that fits the display's usable
+// area, never above the logical size.
+void FittedSize(int& w, int& h) {
+  SDL_Rect usable{0, 0, SdlBackend::kLogicalWidth, SdlBackend::kLogicalHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float scale = std::min({1.0f, 0.95f * usable.w / SdlBackend::kLogicalWidth,
+                                0.95f * usable.h / SdlBackend::kLogicalHeight});
+  w = std::max(1, static_cast<int>(SdlBackend::kLogicalWidth * scale));
+  h = std::max(1, static_cast<int>(SdlBackend::kLogicalHeight * scale));
+}
+
+}  // namespace
+
+bool SdlBackend::DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+int SdlBackend::RunWindow(const std::string& title) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
+    return 1;
+  }
+  CatchQuitSignals();
+  int exitCode = 0;
+  {
+    Window win;
+    int w = 0, h = 0;
+    FittedSize(w, h);
+    win.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+    if (win.window && !win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!win.renderer) {
+      Log::Error(std::string("No window to draw in: ") + SDL_GetError());
+      exitCode = 1;
+    } else {
+      SDL_RenderSetLogicalSize(win.renderer, kLogicalWidth, kLogicalHeight);
+      Screen::SetResolution(kLogicalWidth, kLogicalHeight);
+      float ddpi = 0;
+      if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        Screen::SetDpi(ddpi * kLogicalHeight / static_cast<float>(h));
+      }
+      SdlRasterizer rasterizer(win.renderer);
+      SdlInput input;
+      bool minimised = false;
+      RenderStep render([&](const DrawList& list) {
+        if (!minimised) rasterizer.Draw(list);
+      });
+      Runtime& rt = Runtime::Current();
+      Uint64 last = SDL_GetPerformanceCounter();
+      const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+      for (bool running = true; running;) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+          if (e.type == SDL_QUIT) running = false;
+          if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+              case SDL_WINDOWEVENT_MINIMIZED:
+                minimised = true;
+                rt.SendApplicationPause(true);
+                break;
+              case SDL_WINDOWEVENT_RESTORED:
+                if (minimised) rt.SendApplicationPause(false);
+                minimised = false;
+                break;
+              case SDL_WINDOWEVENT_FOCUS_GAINED: rt.SendApplicationFocus(true); break;
+              case SDL_WINDOWEVENT_FOCUS_LOST: rt.SendApplicationFocus(false); break;
+              default: break;
+            }
+          }
+          input.Handle(e, kLogicalWidth, kLogicalHeight);
+        }
+        if (quitSignal || rt.quitRequested()) running = false;
+        if (!running) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        rt.Step(static_cast<float>((now - last) / ticks));
+        last = now;
+        if (!minimised) SDL_RenderPresent(win.renderer);
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticks;
+        const double wait = 1.0 / fps - spent;
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+      }
+      rt.SendApplicationQuit();
+    }
+  }
+  SDL_Quit();
+  return exitCode;
+}
+
+int SdlBackend::RunOffscreen(int frames, const std::filesystem::path& png) {
+  CatchQuitSignals();
+  Screen::SetResolution(kLogicalWidth, kLogicalHeight);
+  SdlOffscreen target(kLogicalWidth, kLogicalHeight);
+  if (!target.ok()) return 1;
+  Runtime& rt = Runtime::Current();
+  {
+    RenderStep render([&](const DrawList& list) { target.Draw(list); });
+    for (int i = 0; i < std::max(frames, 1) && !quitSignal && !rt.quitRequested(); ++i) rt.Step(1.0f / 60);
+  }
+  rt.SendApplicationQuit();
+  if (!target.SavePng(png)) return 1;
+  Log::Info("Wrote " + png.string());
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Runs the game with SDL2: in a portrait window, or without any display into
+// an offscreen surface that ends up in a PNG. Each frame the runtime steps
+// and, in its render step, the frame's draw list is built and drawn.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class SdlBackend {
+ public:
+  // The screen the game is laid out for; the window shows it scaled.
+  static constexpr int kLogicalWidth = 1080;
+  static constexpr int kLogicalHeight = 1920;
+
+  // Whether a window can be opened here (DISPLAY or WAYLAND_DISPLAY set).
+  static bool DisplayAvailable();
+
+  // Opens a resizable window fitted to the display and runs frames until the
+  // game quits: the window is closed, SIGINT or SIGTERM arrives, or the game
+  // asks to (Application::Quit). Components get OnApplicationQuit first.
+  // Minimising pauses the app and restoring resumes it; focus follows the
+  // window's. Returns the process's exit code.
+  static int RunWindow(const std::string& title);
+
+  // Runs `frames` frames of 1/60 s, each drawn into an offscreen surface of
+  // the logical size, then writes the last one to `png`. Returns the
+  // process's exit code.
+  static int RunOffscreen(int frames, const std::filesystem::path& png);
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
+  if (!camera) return {world.x, world.y};
+  const Vector3 s = camera->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+Vector3 RectTransformUtility::ScreenToWorldPoint(const Camera* camera, Vector2 screen) {
+  if (!camera) return {screen.x, screen.y, 0};
+  return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                              const Camera* camera, Vector2& local) {
+  const Affine toLocal = rect.transform().worldToLocalMatrix();
+  // The screen point is a line along z; find where it meets the local plane.
+  const Vector3 world = ScreenToWorldPoint(camera, screen);
+  const Vector3 p = toLocal.MultiplyPoint(world);
+  const Vector3 dir = toLocal.MultiplyVector({0, 0, 1});
+  if (dir.z == 0) {
+    local = {p.x, p.y};
+    return false;
+  }
+  const float t = -p.z / dir.z;
+  local = {p.x + dir.x * t, p.y + dir.y * t};
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                                        const Camera* camera) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
+  return rect.rect().Contains(local);
+}
+
+Rect RectTransformUtility::ScreenBounds(const RectTransform& rect, const Camera* camera) {
+  Vector3 corners[4];
+  rect.GetWorldCorners(corners);
+  Vector2 lo = WorldToScreenPoint(camera, corners[0]), hi = lo;
+  for (const Vector3& c : corners) {
+    const Vector2 s = WorldToScreenPoint(camera, c);
+    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+  }
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace engine
