@@ -1,8 +1,12 @@
-// The headless runner: runs the game without a window for a number of frames.
+// The headless runner: runs the game without a window, for a number of frames
+// (--frames N, default 600) or until SIGINT or SIGTERM, then quits the way the
+// window does, so the quit save runs.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "PlayerData.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Runtime.h"
 
@@ -11,9 +15,17 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--frames") frames = std::atoi(argv[i + 1]);
   }
-  engine::HeadlessBackend::StepFrames(frames);
-  engine::HeadlessBackend::Quit();
-  std::printf("ran %d frames\n", frames);
-  engine::Runtime::Reset();
+  engine::InstallQuitSignals();
+  int ran = 0;
+  {
+    app::PlayerData playerData;
+    auto& rt = engine::Runtime::Current();
+    for (; ran < frames && !engine::QuitSignalled() && !rt.quitRequested(); ++ran) {
+      engine::HeadlessBackend::Step();
+    }
+    engine::HeadlessBackend::Quit();
+    engine::Runtime::Reset();
+  }
+  std::printf("ran %d frames\n", ran);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "PlayerData.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
 
@@ -50,9 +51,13 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 3;
   }
-  app::BuildDemoScene();
-  const int code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
-                                              : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot);
-  engine::Runtime::Reset();
+  int code = 0;
+  {
+    app::PlayerData playerData;
+    app::BuildDemoScene();
+    code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
+                                      : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot);
+    engine::Runtime::Reset();
+  }
   return code;
 }

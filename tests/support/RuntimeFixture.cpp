@@ -4,11 +4,13 @@
 #include <random>
 
 #include "engine/core/Runtime.h"
+#include "engine/storage/Preferences.h"
 
 namespace testing_support {
 
 void RuntimeTest::SetUp() {
   engine::Runtime::Reset();
+  engine::Preferences::Bind(nullptr);  // a fresh, empty store in memory
   std::random_device rd;
   dataFolder_ = std::filesystem::temp_directory_path() /
                 ("mf-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
@@ -20,6 +22,7 @@ void RuntimeTest::SetUp() {
 
 void RuntimeTest::TearDown() {
   engine::Runtime::Reset();
+  engine::Preferences::Bind(nullptr);
   engine::Log::SetSink(nullptr);
   engine::Log::SetEnabled(true);
   std::error_code ec;

@@ -3,11 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/backend/sdl/SdlRasterizer.h"
@@ -19,16 +19,6 @@
 
 namespace engine {
 namespace {
-
-volatile std::sig_atomic_t quitSignal = 0;
-
-void OnQuitSignal(int) { quitSignal = 1; }
-
-void CatchQuitSignals() {
-  quitSignal = 0;
-  std::signal(SIGINT, OnQuitSignal);
-  std::signal(SIGTERM, OnQuitSignal);
-}
 
 // Draws every frame in the runtime's render step while installed.
 class RenderStep {
@@ -77,7 +67,7 @@ int SdlBackend::RunWindow(const std::string& title) {
     Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
     return 1;
   }
-  CatchQuitSignals();
+  InstallQuitSignals();
   int exitCode = 0;
   {
     Window win;
@@ -128,7 +118,7 @@ int SdlBackend::RunWindow(const std::string& title) {
           }
           input.Handle(e, kLogicalWidth, kLogicalHeight);
         }
-        if (quitSignal || rt.quitRequested()) running = false;
+        if (QuitSignalled() || rt.quitRequested()) running = false;
         if (!running) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         rt.Step(static_cast<float>((now - last) / ticks));
@@ -147,14 +137,14 @@ int SdlBackend::RunWindow(const std::string& title) {
 }
 
 int SdlBackend::RunOffscreen(int frames, const std::filesystem::path& png) {
-  CatchQuitSignals();
+  InstallQuitSignals();
   Screen::SetResolution(kLogicalWidth, kLogicalHeight);
   SdlOffscreen target(kLogicalWidth, kLogicalHeight);
   if (!target.ok()) return 1;
   Runtime& rt = Runtime::Current();
   {
     RenderStep render([&](const DrawList& list) { target.Draw(list); });
-    for (int i = 0; i < std::max(frames, 1) && !quitSignal && !rt.quitRequested(); ++i) rt.Step(1.0f / 60);
+    for (int i = 0; i < std::max(frames, 1) && !QuitSignalled() && !rt.quitRequested(); ++i) rt.Step(1.0f / 60);
   }
   rt.SendApplicationQuit();
   if (!target.SavePng(png)) return 1;

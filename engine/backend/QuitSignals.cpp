@@ -1,4 +1,4 @@
-#include "engine/backend/headless/QuitSignals.h"
+#include "engine/backend/QuitSignals.h"
 
 #include <csignal>
 
@@ -9,6 +9,7 @@ extern "C" void OnQuitSignal(int) { g_quit = 1; }
 }  // namespace
 
 void InstallQuitSignals() {
+  g_quit = 0;
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
 }
