@@ -261,8 +261,63 @@ struct TaskPromiseBase {
 };
 }  // namespace detail
 
+namespace detail {
+
+template <class T>
+T TakeResult(TaskState<T>& s, bool move) {
+  s.observed = true;
+  if (s.error) std::rethrow_exception(s.error);
+  if constexpr (!std::is_void_v<T>) return move ? std::move(*s.value) : *s.value;
+}
+
+template <class T>
+struct TaskAwaiter {
+  std::shared_ptr<TaskState<T>> state;
+  ResumeMark mark{};
+  std::coroutine_handle<> waiting{};
+  bool await_ready() const noexcept { return state->done; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    mark = MarkFor(h);
+    waiting = h;
+    state->continuation = h;
+    OnSuspend(h);
+  }
+  T await_resume() {
+    waiting = {};
+    mark.Mark();
+    return TakeResult(*state, true);
+  }
+  ~TaskAwaiter() {
+    if (waiting && state->continuation == waiting) state->continuation = {};
+  }
+};
+
+template <class T>
+class TaskBase {
+ public:
+  bool valid() const { return state_ != nullptr; }
+  bool IsCompleted() const { return state_ && state_->done; }
+  bool IsFaulted() const { return state_ && state_->done && state_->error; }
+  // The value of a completed task; rethrows its error.
+  T Result() const { return TakeResult(*state_, false); }
+  auto operator co_await() const { return TaskAwaiter<T>{state_}; }
+
+ protected:
+  TaskBase() = default;
+  explicit TaskBase(std::shared_ptr<TaskState<T>> s) : state_(std::move(s)) {}
+  static std::shared_ptr<TaskState<T>> Done() {
+    auto s = std::make_shared<TaskState<T>>();
+    s->done = true;
+    return s;
+  }
+  std::shared_ptr<TaskState<T>> state_;
+};
+
+}  // namespace detail
+
 template <class T = void>
-class Task {
+class Task : public detail::TaskBase<T> {
  public:
   struct promise_type : detail::TaskPromiseBase<T> {
     Task get_return_object() { return Task(this->state); }
@@ -271,57 +326,19 @@ class Task {
   };
 
   Task() = default;
-  bool valid() const { return state_ != nullptr; }
-  bool IsCompleted() const { return state_ && state_->done; }
-  bool IsFaulted() const { return state_ && state_->done && state_->error; }
-  // The value of a completed task; rethrows its error.
-  T Result() const {
-    state_->observed = true;
-    if (state_->error) std::rethrow_exception(state_->error);
-    return *state_->value;
-  }
   // A task that has already completed with `value`.
   static Task FromResult(T value) {
-    Task t(std::make_shared<detail::TaskState<T>>());
-    t.state_->done = true;
-    t.state_->value.emplace(std::move(value));
-    return t;
+    auto s = detail::TaskBase<T>::Done();
+    s->value.emplace(std::move(value));
+    return Task(std::move(s));
   }
 
-  auto operator co_await() const { return Awaiter{state_, {}, {}}; }
-
  private:
-  explicit Task(std::shared_ptr<detail::TaskState<T>> s) : state_(std::move(s)) {}
-
-  struct Awaiter {
-    std::shared_ptr<detail::TaskState<T>> state;
-    detail::ResumeMark mark;
-    std::coroutine_handle<> waiting;
-    bool await_ready() const noexcept { return state->done; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-      mark = detail::MarkFor(h);
-      waiting = h;
-      state->continuation = h;
-      detail::OnSuspend(h);
-    }
-    T await_resume() {
-      waiting = {};
-      mark.Mark();
-      state->observed = true;
-      if (state->error) std::rethrow_exception(state->error);
-      return std::move(*state->value);
-    }
-    ~Awaiter() {
-      if (waiting && state->continuation == waiting) state->continuation = {};
-    }
-  };
-
-  std::shared_ptr<detail::TaskState<T>> state_;
+  explicit Task(std::shared_ptr<detail::TaskState<T>> s) : detail::TaskBase<T>(std::move(s)) {}
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskBase<void> {
  public:
   struct promise_type : detail::TaskPromiseBase<void> {
     Task get_return_object() { return Task(this->state); }
@@ -329,48 +346,10 @@ class Task<void> {
   };
 
   Task() = default;
-  bool valid() const { return state_ != nullptr; }
-  bool IsCompleted() const { return state_ && state_->done; }
-  bool IsFaulted() const { return state_ && state_->done && state_->error; }
-  void Result() const {
-    state_->observed = true;
-    if (state_->error) std::rethrow_exception(state_->error);
-  }
-  static Task Completed() {
-    Task t(std::make_shared<detail::TaskState<void>>());
-    t.state_->done = true;
-    return t;
-  }
-
-  auto operator co_await() const { return Awaiter{state_, {}, {}}; }
+  static Task Completed() { return Task(Done()); }
 
  private:
-  explicit Task(std::shared_ptr<detail::TaskState<void>> s) : state_(std::move(s)) {}
-
-  struct Awaiter {
-    std::shared_ptr<detail::TaskState<void>> state;
-    detail::ResumeMark mark;
-    std::coroutine_handle<> waiting;
-    bool await_ready() const noexcept { return state->done; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-      mark = detail::MarkFor(h);
-      waiting = h;
-      state->continuation = h;
-      detail::OnSuspend(h);
-    }
-    void await_resume() {
-      waiting = {};
-      mark.Mark();
-      state->observed = true;
-      if (state->error) std::rethrow_exception(state->error);
-    }
-    ~Awaiter() {
-      if (waiting && state->continuation == waiting) state->continuation = {};
-    }
-  };
-
-  std::shared_ptr<detail::TaskState<void>> state_;
+  explicit Task(std::shared_ptr<detail::TaskState<void>> s) : TaskBase(std::move(s)) {}
 };
 
 }  // namespace engine
