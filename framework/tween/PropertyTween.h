@@ -13,8 +13,8 @@
 // limited to [0, 1]); the step that reaches the end writes `to`. The property
 // is never read again during the tween, so changes made by others are
 // overwritten by the next step. When the target is gone (its object
-// destroyed, or no target given) the tween writes nothing and ends without
-// calling its listeners.
+// destroyed, a rectangle removed from its object, or no target given) the
+// tween writes nothing and ends without calling its listeners.
 #include <functional>
 #include <memory>
 
@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/tween/VectorLerp.h"
 
 namespace KIT {
@@ -42,6 +43,17 @@ class TweenTarget<engine::Transform> {
  private:
   engine::Transform* transform_;
   engine::Ref<engine::GameObject> owner_;
+};
+
+// An interface rectangle is a component: it can go before its object does.
+template <>
+class TweenTarget<engine::RectTransform> {
+ public:
+  explicit TweenTarget(engine::RectTransform* rect) : rect_(rect) {}
+  engine::RectTransform* get() const { return rect_.get(); }
+
+ private:
+  engine::Ref<engine::RectTransform> rect_;
 };
 
 // `Getter` and `Setter` are member functions of Target: Getter() returns the

@@ -9,10 +9,13 @@
 //   Tween::Position(&transform, to, 0.5f);
 //   Tween::LocalScaleX(&transform, 1, 2, 0.3f, PlayerLoop::PhysicsStep);
 // Euler angles go as plain numbers: no wrap-around, no shortest turn.
+// The interface-rectangle families take an engine::RectTransform:
+//   Tween::AnchoredPositionY(rect, 150, 0.2f);
 #include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/tween/PlayerLoop.h"
 #include "framework/tween/PropertyTween.h"
 #include "framework/tween/TweenCore.h"
@@ -30,6 +33,16 @@ class Tween {
       PropertyTween<Transform, Vector3, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles>;
   using EulerAnglesFamily = PropertyTween<Transform, Vector3, &Transform::eulerAngles, &Transform::SetEulerAngles>;
   using LocalScaleFamily = PropertyTween<Transform, Vector3, &Transform::localScale, &Transform::SetLocalScale>;
+
+  using RectTransform = engine::RectTransform;
+  using AnchoredPosition3DFamily =
+      PropertyTween<RectTransform, Vector3, &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D>;
+  using AnchoredPositionFamily =
+      PropertyTween<RectTransform, Vector2, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>;
+  using AnchorMinFamily = PropertyTween<RectTransform, Vector2, &RectTransform::anchorMin, &RectTransform::SetAnchorMin>;
+  using AnchorMaxFamily = PropertyTween<RectTransform, Vector2, &RectTransform::anchorMax, &RectTransform::SetAnchorMax>;
+  using PivotFamily = PropertyTween<RectTransform, Vector2, &RectTransform::pivot, &RectTransform::SetPivot>;
+  using SizeDeltaFamily = PropertyTween<RectTransform, Vector2, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta>;
 
  public:
   // ---- transform families: local and world position, local and world
@@ -58,6 +71,29 @@ class Tween {
   static constexpr AxisTween<LocalScaleFamily, &Vector3::x> LocalScaleX{};
   static constexpr AxisTween<LocalScaleFamily, &Vector3::y> LocalScaleY{};
   static constexpr AxisTween<LocalScaleFamily, &Vector3::z> LocalScaleZ{};
+
+  // ---- interface-rectangle families: anchored position with depth (the
+  // local z), anchored position, lower and upper anchor (no axis forms),
+  // pivot, size delta ----
+  static constexpr AnchoredPosition3DFamily AnchoredPosition3D{};
+  static constexpr AxisTween<AnchoredPosition3DFamily, &Vector3::x> AnchoredPosition3DX{};
+  static constexpr AxisTween<AnchoredPosition3DFamily, &Vector3::y> AnchoredPosition3DY{};
+  static constexpr AxisTween<AnchoredPosition3DFamily, &Vector3::z> AnchoredPosition3DZ{};
+
+  static constexpr AnchoredPositionFamily AnchoredPosition{};
+  static constexpr AxisTween<AnchoredPositionFamily, &Vector2::x> AnchoredPositionX{};
+  static constexpr AxisTween<AnchoredPositionFamily, &Vector2::y> AnchoredPositionY{};
+
+  static constexpr AnchorMinFamily AnchorMin{};
+  static constexpr AnchorMaxFamily AnchorMax{};
+
+  static constexpr PivotFamily Pivot{};
+  static constexpr AxisTween<PivotFamily, &Vector2::x> PivotX{};
+  static constexpr AxisTween<PivotFamily, &Vector2::y> PivotY{};
+
+  static constexpr SizeDeltaFamily SizeDelta{};
+  static constexpr AxisTween<SizeDeltaFamily, &Vector2::x> SizeDeltaX{};
+  static constexpr AxisTween<SizeDeltaFamily, &Vector2::y> SizeDeltaY{};
 
   // ---- value lerps: onResult receives start + (target - start) * e in each
   // step, e the eased progress; the vector lerps limit e to [0, 1], the float

@@ -1,0 +1,77 @@
+#include "screens/popups/BasePopup.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/core/RoutineUtils.h"
+
+namespace Game::Scripts {
+
+void BasePopup::Awake() {
+  if (engine::Button* button = mask.get()) {
+    maskToken_ = button->onClick.Add([this] {
+      if (EnableClickMasking) Hide(nullptr);
+    });
+  }
+  if (engine::ClipPlayer* player = anim.get()) {
+    player->AddClip(popupInAnimationClip);
+    player->AddClip(popupOutAnimationClip);
+  }
+}
+
+void BasePopup::OnDestroy() {
+  if (engine::Button* button = mask.get()) button->onClick.Remove(maskToken_);
+}
+
+void BasePopup::Show() {
+  if (IsHiding()) {
+    StopCoroutine(closing_);
+    closing_.reset();
+    onFinish_.clear();
+  }
+  gameObject().SetActive(true);
+  OnOpened.Invoke();
+  if (engine::ClipPlayer* player = anim.get()) {
+    if (player->isPlaying()) player->Stop();
+    if (popupInAnimationClip) player->Play(popupInAnimationClip->name);
+  }
+}
+
+void BasePopup::Hide(std::function<void()> onFinish) {
+  if (!gameObject().activeInHierarchy()) return;
+  if (IsHiding()) {
+    if (onFinish) onFinish_.push_back(std::move(onFinish));
+    return;
+  }
+  if (onFinish) onFinish_.push_back(std::move(onFinish));
+  closing_ = KIT::Utils::RoutineUtils::WaitInvoke(this, CloseDuration(), [this] { FinishHide(); });
+  OnBeginHide.Invoke();
+  engine::ClipPlayer* player = anim.get();
+  if (IsHiding() && player && popupOutAnimationClip) player->Play(popupOutAnimationClip->name);
+}
+
+void BasePopup::FinishHide() {
+  closing_.reset();
+  std::vector<std::function<void()>> finishers = std::move(onFinish_);
+  onFinish_.clear();
+  HideAction();
+  for (const auto& f : finishers) f();
+}
+
+void BasePopup::HideAction() {
+  gameObject().SetActive(false);
+  OnHided.Invoke();
+}
+
+float BasePopup::OpenDuration() const { return popupInAnimationClip ? popupInAnimationClip->length : 0; }
+
+float BasePopup::CloseDuration() const { return popupOutAnimationClip ? popupOutAnimationClip->length : 0; }
+
+engine::Transform* BasePopup::Container() const {
+  engine::ClipPlayer* player = anim.get();
+  if (!player || player->gameObject().childCount() == 0) return nullptr;
+  return &player->gameObject().GetChild(0)->transform();
+}
+
+}  // namespace Game::Scripts
