@@ -65,7 +65,21 @@ Affine Affine::Inverse() const {
   const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
   float det = a * A + b * B + c * C;
   Affine r;
-  if (det == 0) return r;
+  if (det == 0) {
+    // Flat along z (a z scale of 0): the plane still inverts in x and y.
+    const float det2 = a * e - b * d;
+    if (det2 == 0) return r;
+    const float inv2 = 1.0f / det2;
+    r.m[0][0] = e * inv2;
+    r.m[0][1] = -b * inv2;
+    r.m[1][0] = -d * inv2;
+    r.m[1][1] = a * inv2;
+    r.m[2][2] = 0;
+    r.m[0][3] = -(r.m[0][0] * m[0][3] + r.m[0][1] * m[1][3]);
+    r.m[1][3] = -(r.m[1][0] * m[0][3] + r.m[1][1] * m[1][3]);
+    r.m[2][3] = 0;
+    return r;
+  }
   const float inv = 1.0f / det;
   r.m[0][0] = A * inv;
   r.m[0][1] = -(b * i - c * h) * inv;

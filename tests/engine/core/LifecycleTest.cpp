@@ -189,3 +189,15 @@ TEST_F(Lifecycle, WorldTransformsFollowParentFlipAndScale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Affine, AFlatObjectStillInvertsInThePlane) {
+  engine::Affine flat = engine::Affine::TRS({3, 4, 0}, {0, 0, 90}, {2, 2, 0});
+  engine::Vector3 p = flat.MultiplyPoint({1, 0, 0});
+  engine::Vector3 back = flat.Inverse().MultiplyPoint(p);
+  EXPECT_NEAR(back.x, 1, 1e-5);
+  EXPECT_NEAR(back.y, 0, 1e-5);
+}
+
+}  // namespace
