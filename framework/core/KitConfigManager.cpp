@@ -30,8 +30,8 @@ engine::Task<> KitConfigManager::LoadRequests(std::vector<Request> requests) {
     std::shared_ptr<KitBaseConfig> config = request.make();
     std::string error;
     if (!config->FromJson(asset->text, error)) {
-      engine::Log::Error("Error parse to " + FullTypeName<IConfig>() + " from: " + request.path + " (" +
-                         request.typeName + ": " + error + ")");
+      engine::Log::Error("Error parse to " + FullTypeName<IConfig>() + " from: " + request.path);
+      engine::Log::Warning(request.path + " is no " + request.typeName + ": " + error);
       continue;
     }
     config->OnPostImported();

@@ -8,11 +8,12 @@
 // Load empties the cache, then loads the paths one after another, each as
 // the config type in the same place (see KitBaseConfig for the steps). A
 // config is available to Get from the moment it was added. A text that does
-// not read as its type is logged ("Error parse to KIT::IConfig from: {path}")
-// and skipped. A missing path (KitResource's error), an OnMapValue that
-// throws, or a second config of a type already loaded (std::invalid_argument)
-// fails the task at once: the later paths are not loaded, the earlier
-// configs stay. Otherwise the task completes one frame after the last load.
+// not read as its type is logged as the error "Error parse to KIT::IConfig
+// from: {path}", followed by a warning that tells why, and skipped. A
+// missing path (KitResource's error), an OnMapValue that throws, or a second
+// config of a type already loaded (std::invalid_argument) fails the task at
+// once: the later paths are not loaded, the earlier configs stay. Otherwise
+// the task completes one frame after the last load.
 #include <array>
 #include <functional>
 #include <memory>

@@ -1,5 +1,7 @@
 #include "framework/core/KitEntryScene.h"
 
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,7 +53,10 @@ void KitEntryScene::CheckNewGame() {
   OnNewGame();
 }
 
-void KitEntryScene::InitService() { AppOpenCount().Set(AppOpenCount().Get() + 1); }
+void KitEntryScene::InitService() {
+  const int count = AppOpenCount().Get();
+  if (count < std::numeric_limits<int>::max()) AppOpenCount().Set(count + 1);
+}
 
 void KitEntryScene::OnDestroy() {
   EntryState& state = State();

@@ -57,23 +57,33 @@ void CountSummon(std::vector<LogSummonCharacterGem>& logs, int32_t id) {
 
 GameData* GameData::Instance() { return State().instance.get(); }
 
+namespace {
+// A second load refills the record in place, so pointers to it stay good.
+void Replace(GameDataState& state, GameData&& record) {
+  if (state.instance)
+    *state.instance = std::move(record);
+  else
+    state.instance = std::make_unique<GameData>(std::move(record));
+}
+}  // namespace
+
 void GameData::Load() {
   GameDataState& state = State();
   if (!engine::Preferences::HasKey(KEY)) {
-    state.instance = std::make_unique<GameData>();
+    Replace(state, GameData());
     return;
   }
   const std::string text = engine::Preferences::GetString(KEY);
   std::string error;
   if (auto record = engine::Json::FromJson<GameData>(text, &error)) {
-    state.instance = std::make_unique<GameData>(std::move(*record));
+    Replace(state, std::move(*record));
     return;
   }
   engine::Preferences::SetString(UNREADABLE_KEY, text);
   engine::Preferences::Save();
   engine::Log::Error(std::string("The stored \"") + KEY + "\" could not be read (" + error + "); it is kept under \"" +
                      UNREADABLE_KEY + "\" and the game starts from a new record");
-  state.instance = std::make_unique<GameData>(CreateGameData());
+  Replace(state, CreateGameData());
 }
 
 void GameData::Save() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -144,7 +146,14 @@ TEST_F(ConfigLoading, ATextThatIsNoConfigOfItsTypeIsLoggedAndSkipped) {
   auto task = KitConfigManager::Load<RowsConfig, OtherConfig>({"Configs/Broken", "Configs/Other"});
   ASSERT_TRUE(HeadlessBackend::StepUntil([&] { return task.IsCompleted(); }, 10));
   task.Result();
-  EXPECT_TRUE(Logged("Error parse to KIT::IConfig from: Configs/Broken"));
+  // The error line is exactly the loader's; why it failed follows as a warning.
+  const auto error = std::find_if(logs().begin(), logs().end(),
+                                  [](const auto& line) { return line.first == engine::LogLevel::Error; });
+  ASSERT_NE(error, logs().end());
+  EXPECT_EQ(error->second, "Error parse to KIT::IConfig from: Configs/Broken");
+  ASSERT_NE(std::next(error), logs().end());
+  EXPECT_EQ(std::next(error)->first, engine::LogLevel::Warning);
+  EXPECT_TRUE(Logged("Configs/Broken is no config_test::RowsConfig: member \"rows[0].id\""));
   EXPECT_EQ(MissMessage<RowsConfig>(), "Unload config by type config_test::RowsConfig");
   EXPECT_EQ(KitConfigManager::Get<OtherConfig>()->rows.size(), 1u);
 }

@@ -87,6 +87,16 @@ TEST_F(SaveRecord, WithNothingStoredLoadGivesTheDefaults) {
   EXPECT_TRUE(loaded.galleryBG.empty());
 }
 
+TEST_F(SaveRecord, ASecondLoadRefillsTheSameRecord) {
+  GameData& first = Loaded();
+  first.SetLevel(7);
+  GameData::Save();
+  first.SetLevel(9);  // not saved
+  GameData::Load();
+  EXPECT_EQ(GameData::Instance(), &first);
+  EXPECT_EQ(first.level, 7);
+}
+
 TEST_F(SaveRecord, EverythingChangedInPlaySurvivesASaveAndLoad) {
   GameData& data = Loaded();
   data.SetLevel(12);
