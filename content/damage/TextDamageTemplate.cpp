@@ -1,0 +1,53 @@
+#include "content/damage/TextDamageTemplate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/Const.h"
+#include "game/battle/TextDamage.h"
+
+namespace Content {
+
+namespace {
+constexpr const char* LAYER = "UI";
+// The label is laid out in canvas units, a hundredth of a world unit.
+constexpr float CANVAS_UNIT = 0.01f;
+constexpr engine::Vector2 LABEL_SIZE{120, 34};
+constexpr int FONT_SIZE = 24;
+constexpr engine::Color COLOR{1.0f, 0.88f, 0.3f, 1};
+// The area around the pivot in which a number starts, in world units.
+constexpr float AREA_WIDTH = 0.4f;
+constexpr float AREA_HEIGHT = 0.2f;
+
+void Build(engine::GameObject& root) {
+  auto* canvas = root.AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+  canvas->SetSortingLayerName(LAYER);
+  engine::RectTransform::Of(root)->SetSizeDelta(LABEL_SIZE * CANVAS_UNIT);
+
+  engine::GameObject* labelObject = engine::GameObject::Create("Label", &root);
+  engine::RectTransform::Of(*labelObject)->SetSizeDelta(LABEL_SIZE);
+  labelObject->transform().SetLocalScale(engine::Vector3(CANVAS_UNIT, CANVAS_UNIT, 1));
+  auto* label = labelObject->AddComponent<engine::Text>();
+  label->SetFontSize(FONT_SIZE);
+  label->SetFontStyle(engine::FontStyle::Bold);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetColor(COLOR);
+  label->SetRaycastTarget(false);
+
+  auto* number = root.AddComponent<Game::Battle::TextDamage>();
+  number->txt = label;
+  number->width = AREA_WIDTH;
+  number->height = AREA_HEIGHT;
+}
+}  // namespace
+
+void RegisterTextDamageTemplate() {
+  engine::Templates::Register(Game::Battle::Const::TEXT_DAMAGE,
+                              engine::Template{Game::Battle::Const::TEXT_DAMAGE, true, Build});
+}
+
+}  // namespace Content
