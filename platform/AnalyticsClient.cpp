@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -41,6 +42,25 @@ std::filesystem::path Resolve(const std::string& file) {
 
 float Latency(float seconds) { return seconds > 0 ? seconds : 0; }
 
+// The whole text (white space around it allowed) as a number; out of range
+// gives +-inf, as strtod does.
+std::optional<double> ParseNumber(const std::string& raw) {
+  const std::string text = Trim(raw);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool IsOneOf(const std::string& raw, std::initializer_list<const char*> words) {
+  const std::string text = Lower(Trim(raw));
+  return std::any_of(words.begin(), words.end(), [&](const char* word) { return text == word; });
+}
+
+constexpr std::initializer_list<const char*> kTrueWords = {"true", "1", "yes", "on"};
+constexpr std::initializer_list<const char*> kFalseWords = {"false", "0", "no", "off"};
+
 }  // namespace
 
 const char* ToString(DependencyStatus status) {
@@ -53,20 +73,13 @@ const char* ToString(DependencyStatus status) {
   return "Missing";
 }
 
-double ConfigValue::DoubleValue() const {
-  const std::string text = Trim(text_);
-  if (text.empty()) return 0;
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return 0;
-  return value;  // out of range: +-inf, as strtod gives
-}
+double ConfigValue::DoubleValue() const { return ParseNumber(text_).value_or(0); }
 
-bool ConfigValue::BooleanValue() const {
-  const std::string text = Lower(Trim(text_));
-  return text == "true" || text == "1" || text == "yes" || text == "on";
-}
+bool ConfigValue::IsNumber() const { return ParseNumber(text_).has_value(); }
+
+bool ConfigValue::BooleanValue() const { return IsOneOf(text_, kTrueWords); }
+
+bool ConfigValue::IsBoolean() const { return BooleanValue() || IsOneOf(text_, kFalseWords); }
 
 AnalyticsClient& AnalyticsClient::Instance() { return engine::Runtime::Current().Global<AnalyticsClient>(); }
 

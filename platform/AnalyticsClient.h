@@ -64,8 +64,14 @@ class ConfigValue {
   // The text read as a decimal number ("7.9", "-3", "1e3", "nan", "inf");
   // 0 for empty text or text that is not a number.
   double DoubleValue() const;
+  // The text is a number that DoubleValue reads (white space around it
+  // allowed); false for empty text.
+  bool IsNumber() const;
   // True for "true", "1", "yes", "on" in any case.
   bool BooleanValue() const;
+  // The text is one of those words or "false", "0", "no", "off", in any
+  // case; false for empty text.
+  bool IsBoolean() const;
   Source source() const { return source_; }
 
  private:

@@ -19,8 +19,10 @@ struct Cell {
 
   bool IsValid() const { return valid_; }
 
-  Cell operator+(const Cell& o) const { return Cell(x + o.x, y + o.y); }
-  Cell operator-(const Cell& o) const { return Cell(x - o.x, y - o.y); }
+  // Component-wise; indices wrap around the 32-bit range instead of
+  // overflowing (a far-off position saturates its cell to the range's end).
+  Cell operator+(const Cell& o) const { return Cell(Wrap(int64_t{x} + o.x), Wrap(int64_t{y} + o.y)); }
+  Cell operator-(const Cell& o) const { return Cell(Wrap(int64_t{x} - o.x), Wrap(int64_t{y} - o.y)); }
   bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
   bool Equals(const Cell& o) const { return *this == o; }
 
@@ -32,6 +34,8 @@ struct Cell {
   std::size_t GetHashCode() const;
 
  private:
+  static int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
   bool valid_ = false;
 };
 

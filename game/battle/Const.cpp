@@ -31,10 +31,6 @@ ConstState& State() { return engine::Runtime::Current().Global<ConstState>(); }
 
 int WeightOfTier(int64_t tier) { return tier <= 10 ? 1 << tier : 1024; }
 
-double Price(int64_t exponent) {
-  const double factor = static_cast<double>(1.175f);
-  return std::floor(std::pow(factor, static_cast<double>(std::max<int64_t>(exponent, 0))) * 100.0);
-}
 
 int Saturate(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -54,18 +50,25 @@ int Const::ConvertMeleeMultiple(int meleeId) {
 
 int Const::ConvertRangeMultiple(int rangeId) { return WeightOfTier(std::max<int64_t>(rangeId, 0)); }
 
+// floor(p^max(exponent, 0) x 100), p the single-precision factor widened.
+double Const::Price(int64_t exponent) {
+  const double factor = static_cast<double>(PRICE_MULTIPLE);
+  return std::floor(std::pow(factor, static_cast<double>(std::max<int64_t>(exponent, 0))) * BASE_PRICE);
+}
+
 double Const::GetPriceMelee(int multiple) { return Price(int64_t{multiple} - 1); }
 
 double Const::GetPriceRange(int multiple) { return Price(int64_t{multiple} - 2); }
 
-double Const::GetWinCoinReward(int level) {
-  const double grown = std::pow(1.25, static_cast<double>(level)) * BASE_GOLD_WIN;
-  return std::floor(grown * (level % 5 == 0 ? 5 : 1));
+double Const::LevelGrowth(int level) {
+  return std::pow(static_cast<double>(MUTIPLE_GOLD_PER_LEVEL), static_cast<double>(level));
 }
 
-double Const::GetLoseCoinReward(int level) {
-  return std::floor(std::pow(1.25, static_cast<double>(level)) * BASE_GOLD_LOSE);
+double Const::GetWinCoinReward(int level) {
+  return std::floor(LevelGrowth(level) * BASE_GOLD_WIN * (level % 5 == 0 ? 5 : 1));
 }
+
+double Const::GetLoseCoinReward(int level) { return std::floor(LevelGrowth(level) * BASE_GOLD_LOSE); }
 
 int Const::GemsOfRoll(int roll) {
   if (roll <= 40) return 1;
@@ -78,7 +81,12 @@ int Const::GetRandomGemWinLevel() { return GemsOfRoll(engine::Random::Range(0, 1
 bool Const::CanClaimDailyRewardFree() {
   const auto* data = KIT::Template::Scripts::GameData::Instance();
   if (!data) return false;  // nothing loaded yet: nothing to claim
-  return KIT::KitTime::NowUnixTime() - data->lastTimeClaimedFreeDailyReward >= INTERVAL_CLAIM_FREE_DAILY_REWARD;
+  int64_t elapsed = 0;
+  // A stamp so far back that the difference leaves 64 bits is long past.
+  if (__builtin_sub_overflow(KIT::KitTime::NowUnixTime(), data->lastTimeClaimedFreeDailyReward, &elapsed)) {
+    return data->lastTimeClaimedFreeDailyReward < 0;
+  }
+  return elapsed >= INTERVAL_CLAIM_FREE_DAILY_REWARD;
 }
 
 void Const::ShowTextDamage(engine::Object* source, engine::Vector3 position, int value) {

@@ -110,6 +110,9 @@ class Const {
   static void CoinChangeDispatch(double coin);
 
  private:
+  static double Price(int64_t exponent);
+  static double LevelGrowth(int level);  // 1.25^level in double
+
   static constexpr int BASE_PRICE = 100;
   static constexpr float PRICE_MULTIPLE = 1.175f;
   static constexpr int BASE_GOLD_WIN = 100;

@@ -172,12 +172,15 @@ void AnalyticsManager::WriteRows() {
   for (const RemoteConfigData& row : _remoteConfigData->Data()) {
     const std::string& key = row.VariableName;
     const platform::ConfigValue value = Client().GetValue(key);
+    // A value the service lacks reads empty and is stored as 0, false or
+    // "" without a word; text that is no value of the row's type is stored
+    // the same way, with a warning.
+    const bool present = !value.StringValue().empty();
     switch (row.Type) {
       case Type::NUMBER: {
         bool clamped = false;
-        const double number = value.DoubleValue();
-        engine::Preferences::SetInt(key, TruncateToInt32(number, clamped));
-        if (clamped) {
+        engine::Preferences::SetInt(key, TruncateToInt32(value.DoubleValue(), clamped));
+        if (clamped || (present && !value.IsNumber())) {
           VQ_Utils::Log("Remote Config variable " + key + " holds " + value.StringValue() +
                             ", which is no 32-bit number; stored " + std::to_string(engine::Preferences::GetInt(key)),
                         LogLevel::Warning);
@@ -188,6 +191,11 @@ void AnalyticsManager::WriteRows() {
       }
       case Type::BOOLEAN:
         engine::Preferences::SetInt(key, VQ_Utils::BoolToInt(value.BooleanValue()));
+        if (present && !value.IsBoolean()) {
+          VQ_Utils::Log("Remote Config variable " + key + " holds " + value.StringValue() +
+                            ", which is no boolean; stored False",
+                        LogLevel::Warning);
+        }
         VQ_Utils::Log("Remote Config fetch success! variable: " + key +
                       ", value: " + (VQ_Data::GetBoolData(key) ? "True" : "False") + ", type Boolean");
         break;

@@ -6,13 +6,17 @@
 // Before its first frame it loads the defaults table and asks the analytics
 // client to check its dependencies. When they are available it sends the
 // events queued meanwhile (in order of sending), hands the client the
-// default {"draw_theme": 1}, sets a 30-minute session timeout, starts the
-// session markers and raises onAnalyticsInitSuccess, then runs the fetch
-// cycle: fetch; when that fetch faulted, OnRemoteConfigFetched(false); then
-// fetch again, activate, and write every row of the table into the
-// preference store, then OnRemoteConfigFetched(true). A key without a remote
-// value takes the client's empty value. When the dependencies are not
-// available nothing of this happens in the run and events stay queued.
+// default {"draw_theme": 1}, sets a 30-minute session timeout and starts the
+// fetch cycle, then starts the session markers and raises
+// onAnalyticsInitSuccess. The fetch cycle: fetch; when that fetch faulted,
+// OnRemoteConfigFetched(false); then fetch again, activate, and write every
+// row of the table into the preference store, then
+// OnRemoteConfigFetched(true). A key without a remote value takes the
+// client's empty value. A number row stores the value truncated toward zero;
+// one beyond the 32-bit range is stored saturated and text that is no number
+// as 0, each with a warning; a boolean row stores text that is no boolean as
+// false, with a warning. When the dependencies are not available nothing of
+// this happens in the run and events stay queued.
 //
 // At creation it connects the battle to the typed reads ("level_data") and
 // to the event sink.

@@ -164,12 +164,27 @@ TEST_F(Analytics, NumbersOfTextValues) {
   struct Case {
     std::string text;
     double number;
-  } cases[] = {{"7.9", 7.9}, {" -3 ", -3}, {"1e3", 1000}, {"abc", 0}, {"", 0}, {"12abc", 0}};
-  for (const auto& c : cases) EXPECT_EQ(ConfigValue(c.text, ConfigValue::Source::Remote).DoubleValue(), c.number) << c.text;
+    bool isNumber;
+  } cases[] = {{"7.9", 7.9, true}, {" -3 ", -3, true}, {"1e3", 1000, true}, {"abc", 0, false},
+               {"", 0, false},     {"12abc", 0, false}, {"  ", 0, false}};
+  for (const auto& c : cases) {
+    const ConfigValue value(c.text, ConfigValue::Source::Remote);
+    EXPECT_EQ(value.DoubleValue(), c.number) << c.text;
+    EXPECT_EQ(value.IsNumber(), c.isNumber) << c.text;
+  }
+  struct BoolCase {
+    std::string text;
+    bool value, isBoolean;
+  } bools[] = {{"TRUE", true, true}, {" on", true, true}, {"1", true, true}, {"False", false, true},
+               {"off", false, true}, {"0", false, true},  {"2", false, false}, {"maybe", false, false},
+               {"", false, false}};
+  for (const auto& c : bools) {
+    const ConfigValue value(c.text, ConfigValue::Source::Remote);
+    EXPECT_EQ(value.BooleanValue(), c.value) << c.text;
+    EXPECT_EQ(value.IsBoolean(), c.isBoolean) << c.text;
+  }
   EXPECT_TRUE(std::isnan(ConfigValue("nan", ConfigValue::Source::Remote).DoubleValue()));
   EXPECT_TRUE(std::isinf(ConfigValue("1e999", ConfigValue::Source::Remote).DoubleValue()));
-  EXPECT_TRUE(ConfigValue("TRUE", ConfigValue::Source::Remote).BooleanValue());
-  EXPECT_FALSE(ConfigValue("2", ConfigValue::Source::Remote).BooleanValue());
 }
 
 TEST_F(Analytics, EventsAreWrittenAsJsonLinesToThePlayersDataFolder) {

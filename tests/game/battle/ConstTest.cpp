@@ -137,8 +137,9 @@ TEST_F(ConstRun, TheFreeDailyGemComesAnHourAfterTheLastClaim) {
   struct Case {
     int64_t lastClaim;
     bool canClaim;
-  } cases[] = {{0, true}, {1'700'000'000 - 3600, true}, {1'700'000'000 - 3599, false}, {1'700'000'000, false},
-               {INT64_MIN / 2, true}};
+  } cases[] = {{0, true},           {1'700'000'000 - 3600, true}, {1'700'000'000 - 3599, false},
+               {1'700'000'000, false}, {INT64_MIN / 2, true},       {INT64_MIN, true},
+               {INT64_MAX, false}};  // stamps of a damaged save: the difference leaves 64 bits
   for (const auto& c : cases) {
     data->lastTimeClaimedFreeDailyReward = c.lastClaim;
     EXPECT_EQ(Const::CanClaimDailyRewardFree(), c.canClaim) << c.lastClaim;

@@ -40,6 +40,14 @@ TEST(Cell, ValidOnlyWhenMadeAndComparedByIndicesAlone) {
   EXPECT_EQ(set.count(Cell(1, 1)), 0u);
 }
 
+// A position far off the board saturates its cell index; stepping from
+// there wraps around the 32-bit range instead of overflowing.
+TEST(Cell, SumsAndDifferencesWrapAtTheEndsOfTheRange) {
+  EXPECT_EQ(Cell(INT32_MAX, INT32_MIN) + Cell(1, -1), Cell(INT32_MIN, INT32_MAX));
+  EXPECT_EQ(Cell(INT32_MIN, INT32_MAX) - Cell(1, -1), Cell(INT32_MAX, INT32_MIN));
+  EXPECT_EQ(Cell(INT32_MIN, 0) - Cell(INT32_MIN, 0), Cell(0, 0));
+}
+
 TEST(Cell, DistanceIsChebyshevAndTextShowsValidity) {
   EXPECT_EQ(Cell::Distance(Cell(0, 0), Cell(2, 1)), 2);
   EXPECT_EQ(Cell::Distance(Cell(3, 3), Cell(2, 2)), 1);

@@ -148,6 +148,35 @@ TEST_F(Analytics, NumbersBeyondTheIntegerRangeAreStoredSaturatedWithAWarning) {
   }
 }
 
+TEST_F(Analytics, TextThatIsNoValueOfTheRowsTypeIsStoredEmptyWithAWarning) {
+  RemoteValues(R"({"ads_interval": "soon", "level_show_inter": "12abc", "level_show_rate": " 12 ",
+                   "hien_qc": "maybe", "show_open_ads": "off", "enable_gem": 1})");
+  StartManager();
+  RunCycle();
+  struct Case {
+    const char* key;
+    bool isNumber;
+    int stored;
+    bool warned;
+  } cases[] = {{"ads_interval", true, 0, true},       {"level_show_inter", true, 0, true},
+               {"level_show_rate", true, 12, false},  {"level_show_banner", true, 0, false},  // no value: no word
+               {"hien_qc", false, 0, true},           {"show_open_ads", false, 0, false},
+               {"enable_gem", false, 1, false},       {"enable_daily", false, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    if (c.isNumber) {
+      EXPECT_EQ(VQ_Data::GetIntData(c.key), c.stored);
+    } else {
+      EXPECT_EQ(VQ_Data::GetBoolData(c.key), c.stored == 1);
+    }
+    const bool warned = std::any_of(logs().begin(), logs().end(), [&](const auto& l) {
+      return l.first == engine::LogLevel::Warning &&
+             l.second.find(std::string("variable ") + c.key + " holds") != std::string::npos;
+    });
+    EXPECT_EQ(warned, c.warned);
+  }
+}
+
 TEST_F(Analytics, BooleanReadsOfNumberRowsAreTrueOnlyForOne) {
   StartManager();
   HeadlessBackend::Step();
