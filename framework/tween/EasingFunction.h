@@ -50,8 +50,8 @@ class EasingFunction {
   // A curve: (start, end, value) -> eased value. Curves hold no state.
   using Function = float (*)(float start, float end, float value);
 
-  // The curve of that number. A number outside 0..31 logs a warning (once)
-  // and gives Linear, so a bad number in an asset never leaves a caller
+  // The curve of that number. A number outside 0..31 logs a warning at each
+  // lookup and gives Linear, so a bad number in an asset never leaves a caller
   // without a curve.
   static Function GetEasingFunction(Ease function);
 

@@ -14,15 +14,17 @@
 // is never read again during the tween, so changes made by others are
 // overwritten by the next step. When the target is gone (its object
 // destroyed, a rectangle removed from its object, or no target given) the
-// tween writes nothing and ends without calling its listeners.
+// tween ends at the start of its next step, delay or not, and writes and
+// calls nothing more: not its update listeners, not its completion.
 #include <functional>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/tween/TweenCore.h"
+#include "framework/tween/TweenManager.h"
 #include "framework/tween/VectorLerp.h"
 
 namespace KIT {
@@ -38,7 +40,8 @@ class TweenTarget<engine::Transform> {
  public:
   explicit TweenTarget(engine::Transform* transform)
       : transform_(transform), owner_(transform ? &transform->gameObject() : nullptr) {}
-  engine::Transform* get() const { return owner_.alive() ? transform_ : nullptr; }
+  bool alive() const { return owner_.alive(); }
+  engine::Transform* get() const { return alive() ? transform_ : nullptr; }
 
  private:
   engine::Transform* transform_;
@@ -50,6 +53,7 @@ template <>
 class TweenTarget<engine::RectTransform> {
  public:
   explicit TweenTarget(engine::RectTransform* rect) : rect_(rect) {}
+  bool alive() const { return rect_.alive(); }
   engine::RectTransform* get() const { return rect_.get(); }
 
  private:
@@ -75,18 +79,15 @@ struct PropertyTween {
 
   static TweenCore Run(Target* target, Value from, Value to, float duration, PlayerLoop playerLoop) {
     if (!target) engine::Log::Warning("Tween: no target given; the tween writes nothing");
-    auto self = std::make_shared<TweenCore>();
-    *self = VectorLerp(
+    const TweenTarget<Target> held(target);
+    TweenCore tween = VectorLerp(
         from, to, duration,
-        [held = TweenTarget<Target>(target), self](Value value) {
-          if (Target* live = held.get()) {
-            std::invoke(Setter, *live, value);
-          } else {
-            TweenManager::Instance().Abandon(*self);
-          }
+        [held](Value value) {
+          if (Target* live = held.get()) std::invoke(Setter, *live, value);
         },
         playerLoop);
-    return *self;
+    TweenManager::Instance().EndWithTarget(tween, [held] { return held.alive(); });
+    return tween;
   }
 };
 

@@ -87,7 +87,9 @@ TweenCore Tween::Timer(float interval, std::function<float()> funcInvoke, std::f
     state->preTime = t;
     if (state->time < state->interval) return;
     state->time -= state->interval;
-    if (state->funcInvoke() > 0) return;
+    // Only a result of 0 or less stops it; any other, no number included,
+    // keeps it going.
+    if (!(state->funcInvoke() <= 0)) return;
     Kill(state->tween);
     if (state->onComplete) state->onComplete();
   });

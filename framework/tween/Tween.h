@@ -119,7 +119,8 @@ class Tween {
 
   // Calls funcInvoke once every `interval` seconds (the first time one
   // interval after the call), at most once per step, carrying the time left
-  // over. A result of 0 or less kills the timer and then calls onComplete.
+  // over. A result of 0 or less kills the timer and then calls onComplete;
+  // any other result (also one that is no number) keeps it running.
   // Without funcInvoke there is nothing to time: a warning, and the returned
   // handle names no tween.
   static TweenCore Timer(float interval, std::function<float()> funcInvoke, std::function<void()> onComplete);

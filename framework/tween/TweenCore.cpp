@@ -15,6 +15,7 @@ TweenCore TweenCore::Create(int id, int index, float duration_, std::function<vo
   onComplete.clear();
   onUpdate.clear();
   onProgress = onProgress_ ? std::make_shared<const std::function<void(float)>>(std::move(onProgress_)) : nullptr;
+  targetAlive = nullptr;
   function = defaultEasing;
   duration = duration_;
   elapsed = 0;

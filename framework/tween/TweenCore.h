@@ -41,6 +41,9 @@ class TweenCore {
   std::vector<Callback<void(float)>> onUpdate;
   // Called in every step after the delay, with the eased progress.
   Callback<void(float)> onProgress;
+  // For a tween that writes a scene object: whether that object still
+  // exists, asked before each step (see TweenManager::EndWithTarget).
+  Callback<bool()> targetAlive;
   // Maps (0, 1, linear progress) to the eased progress.
   EasingFunction::Function function = nullptr;
   float duration = 0;  // seconds after the delay

@@ -84,11 +84,10 @@ void TweenManager::Retire(std::vector<Listener>& listeners) {
   listeners.clear();
 }
 
-void TweenManager::Abandon(const TweenCore& target) {
-  if (TweenCore* record = Live(target)) {
-    // Freed at the clean-up: one of them may be running right now.
-    Retire(record->onComplete);
-    Kill(target);
+void TweenManager::EndWithTarget(const TweenCore& tween, std::function<bool()> targetAlive) {
+  if (!targetAlive) return;
+  if (TweenCore* record = Live(tween)) {
+    record->targetAlive = std::make_shared<const std::function<bool()>>(std::move(targetAlive));
   }
 }
 
@@ -102,8 +101,8 @@ TweenCore& TweenManager::Get(int index, PlayerLoop) { return tweens.at(static_ca
 
 // The callables are called through their own heap cells: growing the storage
 // or a listener list moves only the pointers, and nothing frees a cell while a
-// pass runs (releases, and what Abandon drops, wait for the clean-up), so a
-// callable stays put while it runs.
+// pass runs (releases wait for the clean-up), so a callable stays put while
+// it runs.
 static_assert(std::is_nothrow_move_constructible_v<TweenCore>, "growing the storage must move the records");
 
 void TweenManager::Execute(int slot, float delta) {
@@ -111,6 +110,11 @@ void TweenManager::Execute(int slot, float delta) {
     TweenCore& record = tweens[slot];
     if (!record.IsValid) return;
     if (record.elapsed >= record.duration + record.delay) return;
+    if (record.targetAlive && !(*record.targetAlive)()) {
+      record.IsValid = false;
+      Queue(slot);
+      return;
+    }
   }
   const float previous = tweens[slot].elapsed;
   tweens[slot].elapsed += delta;
@@ -165,7 +169,7 @@ void TweenManager::LateCleanUp() {
 }
 
 void TweenManager::CleanInvalidTween() {
-  if (passDepth > 0) return;
+  if (passDepth > 0 || hashRemoves.empty()) return;
   std::erase_if(activeTweens, [this](int slot) { return queued[slot] != 0; });
   for (int slot : hashRemoves) {
     queued[slot] = 0;
@@ -174,13 +178,13 @@ void TweenManager::CleanInvalidTween() {
     Retire(record.onComplete);
     Retire(record.onUpdate);
     if (record.onProgress) retired.push_back(std::move(record.onProgress));
+    if (record.targetAlive) retired.push_back(std::move(record.targetAlive));
     freeIndices.push_back(slot);
   }
   hashRemoves.clear();
 
   // The books are straight before any captured state is destroyed, since its
   // destructors may kill or create tweens.
-  if (retired.empty()) return;
   std::vector<std::shared_ptr<const void>> dead;
   dead.swap(retired);
   dead.clear();

@@ -18,6 +18,7 @@
 // each valid record of its kind, marks each record that has reached
 // duration + delay invalid and queues it, then cleans up. Inside a step the
 // order is: update listeners, progress callback, completion listeners.
+// A tween whose target is gone (EndWithTarget) ends before any of them.
 // Callbacks may create, kill and pause tweens and grow the storage; the step
 // always reads the record again from the current storage after a callback.
 //
@@ -57,10 +58,11 @@ class TweenManager {
   // Its slot is released at the next clean-up.
   void Kill(const TweenCore& target);
 
-  // Kill for a tween whose work has lost its object (a property tween whose
-  // target was destroyed): when called from one of its own callbacks, its
-  // completion listeners are not called in that step either.
-  void Abandon(const TweenCore& target);
+  // Ties a live tween to the scene object it writes: `targetAlive` is asked
+  // at the start of each of its steps, and once it answers false the tween
+  // ends there without calling any of its listeners (they mostly work on
+  // that object or its owner), even while it is still in its delay.
+  void EndWithTarget(const TweenCore& tween, std::function<bool()> targetAlive);
 
   // One flag, not a count: while paused neither pass steps anything and no
   // clean-up runs; creation, kills and fluent calls still act at once.
@@ -101,7 +103,7 @@ class TweenManager {
   std::vector<int> freeIndices;   // top of the stack at the back
   std::vector<int> hashRemoves;   // in order of queueing; a slot is queued once
   std::vector<char> queued;       // by slot: is it in hashRemoves
-  // Callbacks of released or abandoned records, freed at the end of the clean-up.
+  // Callbacks of released records, freed at the end of the clean-up.
   std::vector<std::shared_ptr<const void>> retired;
   std::int32_t id = 1;
   bool paused = false;

@@ -208,6 +208,33 @@ TEST_F(TweenBuilderTest, TweenOnADestroyedTargetWritesNothingAndEnds) {
   EXPECT_EQ(Tween::Wait(1, nullptr).Index, h.Index);
 }
 
+TEST_F(TweenBuilderTest, NoListenerRunsOnceTheTargetIsGone) {
+  // Listeners of a property tween mostly work on the target's owner: none may
+  // run after the target was destroyed, not even in the step that finds it
+  // gone, and a tween still in its delay ends without waiting for it.
+  engine::GameObject* moving = engine::GameObject::Create("moving");
+  engine::GameObject* waiting = engine::GameObject::Create("waiting");
+  CallLog log;
+  TweenCore move = Tween::Position(&moving->transform(), Vector3{10, 0, 0}, 1)
+                       .OnUpdate(log.Update("move "))
+                       .OnComplete(log.Complete("move "));
+  TweenCore delayed = Tween::LocalScale(&waiting->transform(), Vector3{2, 2, 2}, 1)
+                          .Delay(5)
+                          .OnUpdate(log.Update("delayed "))
+                          .OnComplete(log.Complete("delayed "));
+  FramePass(0.25f);
+  EXPECT_EQ(log.lines, (Lines{"move u0.25"}));
+  engine::GameObject::Destroy(moving);
+  engine::GameObject::Destroy(waiting);
+  engine::Runtime::Current().Step(0);  // the destroys land at the end of the frame
+  log.Clear();
+  FramePass(0.25f);
+  EXPECT_TRUE(log.lines.empty());
+  // Both ended in that pass: their slots are free again.
+  EXPECT_EQ((std::vector<int>{Tween::Wait(1, nullptr).Index, Tween::Wait(1, nullptr).Index}),
+            (std::vector<int>{delayed.Index, move.Index}));
+}
+
 TEST_F(TweenBuilderTest, TweenWithoutTargetWritesNothingAndEnds) {
   std::vector<std::string> warnings;
   engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
@@ -308,6 +335,24 @@ TEST_F(TweenBuilderTest, TimerFiresOncePerStepAndCarriesTheRemainder) {
   // 2.5 s fires once and keeps 1.5 s: the next step (even of 0 s) fires
   // again and keeps 0.5 s; then 0.5 s reaches the next interval.
   EXPECT_EQ(perPass, (std::vector<int>{1, 2, 3, 3}));
+}
+
+TEST_F(TweenBuilderTest, OnlyAResultOfZeroOrLessStopsTheTimer) {
+  struct Case {
+    float result;
+    bool stops;
+  };
+  for (Case c : {Case{0, true}, Case{-3, true}, Case{1e-30f, false}, Case{std::nanf(""), false}}) {
+    SCOPED_TRACE(c.result);
+    engine::Runtime::Reset();
+    int calls = 0;
+    bool completed = false;
+    Tween::Timer(1, [&] { ++calls; return c.result; }, [&] { completed = true; });
+    FramePass(1);
+    FramePass(1);
+    EXPECT_EQ(calls, c.stops ? 1 : 2);
+    EXPECT_EQ(completed, c.stops);
+  }
 }
 
 TEST_F(TweenBuilderTest, TimerWithoutOnCompleteJustStops) {
