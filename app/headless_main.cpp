@@ -1,10 +1,11 @@
-// The headless runner: runs the game without a window, for a number of frames
-// (--frames N, default 600) or until SIGINT or SIGTERM, then quits the way the
-// window does, so the quit save runs.
+// The headless runner: runs the game, from its main board, without a window,
+// for a number of frames (--frames N, default 600) or until SIGINT or SIGTERM,
+// then quits the way the window does, so the quit save runs.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "MainSceneSetup.h"
 #include "PlayerData.h"
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   int ran = 0;
   {
     app::PlayerData playerData;
+    engine::Task<> start = app::StartMainScene();
     auto& rt = engine::Runtime::Current();
     for (; ran < frames && !engine::QuitSignalled() && !rt.quitRequested(); ++ran) {
       engine::HeadlessBackend::Step();

@@ -1,10 +1,11 @@
-// The game: a portrait window, or with --screenshot FILE a number of frames
-// (--frames N, default 60) drawn offscreen and written to a PNG.
+// The game, starting on its main board: a portrait window, or with
+// --screenshot FILE a number of frames (--frames N, default 60) drawn
+// offscreen and written to a PNG.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "DemoScene.h"
+#include "MainSceneSetup.h"
 #include "PlayerData.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     app::PlayerData playerData;
-    app::BuildDemoScene();
+    engine::Task<> start = app::StartMainScene();
     code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
                                       : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot);
     engine::Runtime::Reset();

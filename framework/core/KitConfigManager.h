@@ -1,8 +1,11 @@
 #pragma once
 // Loads the config assets by path and hands them out by type.
 //
-//   co_await KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
+//   auto loading = KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
 //       {"Configs/LevelConfig", "Configs/CharacterConfig", "Configs/BackgroundConfig"});
+//   co_await loading;
+// (Make the task first, then await it: g++ 12 destroys a braced list of
+// paths written inside the co_await expression twice.)
 //   auto levels = KitConfigManager::Get<LevelConfig>();
 //
 // Load empties the cache, then loads the paths one after another, each as

@@ -1,0 +1,47 @@
+#include "MainSceneSetup.h"
+
+#include <exception>
+#include <string>
+
+#include "content/board/MainBoard.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/KitConfigManager.h"
+#include "game/battle/NewGameManager.h"
+#include "game/config/BackgroundConfig.h"
+#include "game/config/CharacterConfig.h"
+#include "game/config/LevelConfig.h"
+#include "game/data/GameData.h"
+
+namespace app {
+namespace {
+
+using KIT::Template::Scripts::GameData;
+
+void LoadSaveRecord() {
+  if (!engine::Preferences::HasKey(GameData::KEY)) GameData::Save(GameData::CreateGameData());
+  GameData::Load();
+}
+
+void BuildMainScene() { Content::BuildMainBoard().manager->Init(); }
+
+}  // namespace
+
+engine::Task<> StartMainScene() {
+  engine::SceneManager::Register(MAIN_SCENE, BuildMainScene);
+  using namespace Game::Config;
+  // Made before the co_await: g++ 12 destroys the temporaries of a co_await
+  // operand twice (here the array of paths), which corrupts the heap.
+  engine::Task<> configs = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
+      {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
+  try {
+    co_await configs;
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("The game's configs could not be loaded: ") + e.what());
+  }
+  LoadSaveRecord();
+  engine::SceneManager::LoadSceneAsync(MAIN_SCENE);
+}
+
+}  // namespace app
