@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "TestFighterBuilder.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -99,59 +100,8 @@ std::string BackgroundConfigJson() {
          R"(", "avartarsPath": "", "levelUnLock": 11, "nameBg": "b", "description": ""}]})";
 }
 
-engine::SpriteRenderer* AddSprite(GameObject& parent, const char* name, const char* layer) {
-  GameObject* object = GameObject::Create(name, &parent);
-  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->SetSprite(engine::Sprite::Create(name, 60, 10));
-  renderer->SetSortingLayerName(layer);
-  return renderer;
-}
-
-CharacterCollision2D* AddRelay(GameObject& parent, const char* name, int id, float radius) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->AddComponent<engine::CircleCollider2D>()->radius = radius;
-  auto* relay = object->AddComponent<CharacterCollision2D>();
-  relay->id = id;
-  return relay;
-}
-
 void BuildFighter(GameObject& root) {
-  auto* fighter = root.AddComponent<NewCharacter>();
-  auto* drag = root.AddComponent<CharacterDragDrop>();
-  auto* pick = root.AddComponent<engine::BoxCollider2D>();
-  pick->size = Vector2(0.8f, 1.0f);
-  pick->offset = Vector2(0, 0.2f);
-  GameObject* shadow = GameObject::Create("Shadow", &root);
-  shadow->AddComponent<engine::SpriteRenderer>();
-
-  auto* contact = AddRelay(root, "Contact", 1, 0.3f);
-  auto* attack = AddRelay(root, "AttackCircle", CharacterCollision2D::ARROW_TARGET_ID, 0);
-  contact->teamate = &attack->gameObject();
-  attack->teamate = &contact->gameObject();
-
-  GameObject* barObject = GameObject::Create("HealthBar", &root);
-  GameObject* container = GameObject::Create("Container", barObject);
-  auto* back = AddSprite(*container, "Back", "Character");
-  auto* trail = AddSprite(*container, "Trail", "Character");
-  auto* fill = AddSprite(*container, "Fill", "Character");
-  auto* outline = AddSprite(*container, "Outline", "Character");
-  auto* bar = barObject->AddComponent<HealthBarCharacter>();
-  bar->container = container;
-  bar->pivot = GameObject::Create("Pivot", container);
-  bar->spriteBlue = engine::Sprite::Create("blue", 60, 10);
-  bar->spriteRed = engine::Sprite::Create("red", 60, 10);
-  bar->sp_value = fill;
-  bar->sp_gray = trail;
-  bar->sp_outline = outline;
-  bar->allSpriteRenderer = {back, trail, fill, outline};
-  drag->healthBar = bar;
-
-  fighter->contactCollision = contact;
-  fighter->stayCollision = attack;
-  fighter->offsetX = 0.05f;
-  fighter->dragDrop = drag;
-  fighter->healthBar = bar;
-  fighter->shadow = shadow;
+  battle_test::BuildTestFighter(root, {.fillLayer = "Character", .pickOffset = Vector2(0, 0.2f)});
 }
 
 std::filesystem::path RealAssets() {
