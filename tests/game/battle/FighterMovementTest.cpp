@@ -141,6 +141,29 @@ TEST_F(FighterTest, DeadFighterInTheWayIsNoReasonToStop) {
   EXPECT_EQ(Clip(fighter), "Run");
 }
 
+// A body keeps listening to its relays after its death, but an opponent
+// walking through it makes it neither turn to that opponent nor move.
+TEST_F(FighterTest, DeadFighterTouchedByAnOpponentStaysWhereItFell) {
+  NewCharacter* body = Spawn(Team::Player, Vector3(0, 0, 0), {CharacterType::Melee, 10});
+  Mute(Spawn(Team::Player, Vector3(-3, 0, 0), {CharacterType::Range}));
+  NewCharacter* walker = Spawn(Team::Enemy, Vector3(2, 0, 0));
+  manager->StartBattle();
+  NewCharacter* aimedAt = body->Target.get();
+  body->TakeDamage(10);
+  ASSERT_FALSE(body->IsAlive);
+
+  bool touched = false;
+  for (int i = 0; i < 75; ++i) {  // 1.5 s: the walker passes right through it
+    Frames(1);
+    touched |= NewCharacter::GetDistance(walker->Position(), body->Position()) < 0.3f;
+  }
+  ASSERT_TRUE(touched);
+  EXPECT_EQ(body->Position(), Vector3(0, 0, 0));
+  EXPECT_EQ(body->Target.get(), aimedAt);
+  EXPECT_FALSE(body->IsPreAttack);
+  EXPECT_EQ(Clip(body), "Die");
+}
+
 struct SortCase {
   float y;
   int order;

@@ -154,6 +154,33 @@ TEST_F(SecretBoxTest, TwoFreeCellsGetTwoBoxesAndTheBoxCounts) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Box i waits i x 150 ms after box i - 1: the boxes show at 0, 150, 450 and
+// 900 ms and open 1.1 s after each; the block drops with the last, about 2 s
+// after the start.
+TEST_F(SecretBoxTest, FourBoxesShowAtGrowingIntervals) {
+  StartLevel({}, 1);
+  start = engine::Time::realtimeSinceStartup();
+  engine::Task<> box = manager->HandleGachaCharacter();
+  ASSERT_EQ(Boxes().size(), 1u) << "the first box shows at once";
+  std::vector<double> shown{Now()};
+  for (int i = 0; i < 150 && opened.size() < 4; ++i) {
+    Frames(1);
+    if (Boxes().size() + opened.size() > shown.size()) shown.push_back(Now());
+  }
+  EXPECT_TRUE(box.IsCompleted());
+
+  const double showAt[] = {0, 0.15, 0.45, 0.9};
+  ASSERT_EQ(shown.size(), 4u);
+  ASSERT_EQ(opened.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(shown[i], showAt[i], 0.02) << "box " << i;
+    EXPECT_NEAR(opened[i].at, showAt[i] + 1.1, 0.02) << "box " << i;
+  }
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_NEAR(blocks[1].second, 2.0, 0.02);
+  EXPECT_EQ(Data().countUseGacha, 1);
+}
+
 TEST_F(SecretBoxTest, NoFreeCellPlacesNothingAndIsNotCounted) {
   StartLevel(BoardWithout({}), 1);
   engine::Task<> box = manager->HandleGachaCharacter();
