@@ -147,31 +147,22 @@ class WaitAwaiterBase {
   detail::ResumeMark mark_;
 };
 
-struct WaitForSeconds : WaitAwaiterBase {
-  explicit WaitForSeconds(float s) : seconds(s) {}
+// A wait of some seconds on the scaled game clock or on the real clock.
+template <Scheduler::Kind Clock>
+struct SecondsWait : WaitAwaiterBase {
+  explicit SecondsWait(float s) : seconds(s) {}
   float seconds;
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     auto e = detail::EntryFor(h);
-    e.kind = Scheduler::Kind::ScaledSeconds;
-    e.at = detail::ScaledNow() + seconds;
+    e.kind = Clock;
+    e.at = (Clock == Scheduler::Kind::ScaledSeconds ? detail::ScaledNow() : detail::RealNow()) + seconds;
     e.createdFrame = detail::CurrentFrame();
     Schedule(h, std::move(e));
   }
 };
-
-struct WaitForSecondsRealtime : WaitAwaiterBase {
-  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
-  float seconds;
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    auto e = detail::EntryFor(h);
-    e.kind = Scheduler::Kind::RealSeconds;
-    e.at = detail::RealNow() + seconds;
-    e.createdFrame = detail::CurrentFrame();
-    Schedule(h, std::move(e));
-  }
-};
+using WaitForSeconds = SecondsWait<Scheduler::Kind::ScaledSeconds>;
+using WaitForSecondsRealtime = SecondsWait<Scheduler::Kind::RealSeconds>;
 
 struct WaitForFrames : WaitAwaiterBase {
   explicit WaitForFrames(int n) : frames(n < 1 ? 1 : n) {}
