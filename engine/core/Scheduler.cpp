@@ -42,16 +42,25 @@ void Scheduler::Resume(Entry& e) {
 void Scheduler::RunRoutineStep() {
   auto current = std::exchange(waiting_, {});
   std::vector<Entry> keep;
+  keep.reserve(current.size());
   for (auto& e : current) {
     if (e.guarded && e.guard.expired()) continue;
-    bool ready = false;
-    Guarded("wait condition", [&] { ready = Ready(e); });
-    if (ready)
-      Guarded("routine", [&] { Resume(e); });
+    // The guarded calls capture a single reference, which std::function keeps
+    // in place rather than on the heap: this runs for every waiting routine
+    // in every frame.
+    struct Check {
+      const Scheduler* scheduler;
+      const Entry* entry;
+      bool ready;
+    } check{this, &e, false};
+    Guarded("wait condition", [&check] { check.ready = check.scheduler->Ready(*check.entry); });
+    if (check.ready)
+      Guarded("routine", [&e] { Resume(e); });
     else
       keep.push_back(std::move(e));
   }
   // Waits begun while resuming come after the ones that were already waiting.
+  keep.reserve(keep.size() + waiting_.size());
   for (auto& e : waiting_) keep.push_back(std::move(e));
   waiting_ = std::move(keep);
 

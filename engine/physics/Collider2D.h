@@ -40,6 +40,8 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   // The world's number for the current stay in the world; 0 when out of it.
   std::uint64_t serial_ = 0;
+  // Where the world's current step keeps this collider's shape.
+  std::uint32_t entry_ = 0;
 };
 
 }  // namespace engine

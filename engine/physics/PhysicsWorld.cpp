@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -19,8 +20,22 @@ namespace engine {
 
 namespace {
 
+// A collider that has no entry in the current step (it touches nothing).
+constexpr std::uint32_t kNoEntry = UINT32_MAX;
+
 bool Finite(const Bounds2D& b) {
   return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+}
+
+// A stable sort of `from` into `to` by a key below `keys`.
+template <class T, class Key>
+void CountingSort(const std::vector<T>& from, std::vector<T>& to, std::vector<std::uint32_t>& starts,
+                  std::size_t keys, Key key) {
+  starts.assign(keys + 1, 0);
+  for (const T& t : from) ++starts[key(t) + 1];
+  for (std::size_t k = 1; k <= keys; ++k) starts[k] += starts[k - 1];
+  to.resize(from.size());
+  for (const T& t : from) to[starts[key(t)]++] = t;
 }
 
 }  // namespace
@@ -33,6 +48,7 @@ void PhysicsWorld::Register(Collider2D& collider) {
   if (collider.serial_ != 0) return;
   collider.serial_ = ++nextSerial_;
   colliders_.push_back(&collider);
+  sweepOrder_.push_back(&collider);
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
@@ -40,6 +56,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
   if (serial == 0) return;
   collider.serial_ = 0;
   std::erase(colliders_, &collider);
+  std::erase(sweepOrder_, &collider);
   // Taken out before anyone hears of it: an exit callback may end more contacts.
   std::vector<Contact> ended;
   std::erase_if(contacts_, [&](const Contact& k) {
@@ -50,77 +67,126 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
   for (const Contact& k : ended) {
     const bool leavingIsA = k.keyA == serial;
     if (leavingIsA ? !k.toldB : !k.toldA) continue;
-    Collider2D& survivor = leavingIsA ? *k.b : *k.a;
-    Tell(Phase::Exit, survivor, leavingIsA ? k.keyB : k.keyA, collider, serial, true);
+    if (leavingIsA) {
+      Tell<Phase::Exit>(*k.b, k.keyB, collider, serial, true);
+    } else {
+      Tell<Phase::Exit>(*k.a, k.keyA, collider, serial, true);
+    }
   }
 }
 
 void PhysicsWorld::Step() {
   FindOverlaps();
   MergeContacts();
-  for (const Contact& e : enters_) {
+  // Entries stay as they are until the next step, whatever the callbacks do.
+  for (const auto& [first, second] : enters_) {
+    const Entry& a = entries_[first];
+    const Entry& b = entries_[second];
     // Each side is marked before it hears, so that a collider leaving inside
     // the callback sends its exit to exactly the sides that heard the enter.
-    Contact* k = FindContact(e.keyA, e.keyB);
+    Contact* k = FindContact(a.serial, b.serial);
     if (!k) continue;
     k->toldA = true;
-    Tell(Phase::Enter, *e.a, e.keyA, *e.b, e.keyB, false);
-    k = FindContact(e.keyA, e.keyB);
+    Tell<Phase::Enter>(*a.collider, a.serial, *b.collider, b.serial, false);
+    k = FindContact(a.serial, b.serial);
     if (!k) continue;
     k->toldB = true;
-    Tell(Phase::Enter, *e.b, e.keyB, *e.a, e.keyA, false);
+    Tell<Phase::Enter>(*b.collider, b.serial, *a.collider, a.serial, false);
   }
-  for (const Contact& s : stays_) {
-    Tell(Phase::Stay, *s.a, s.keyA, *s.b, s.keyB, false);
-    Tell(Phase::Stay, *s.b, s.keyB, *s.a, s.keyA, false);
+  for (const auto& [first, second] : stays_) {
+    const Entry& a = entries_[first];
+    const Entry& b = entries_[second];
+    Tell<Phase::Stay>(*a.collider, a.serial, *b.collider, b.serial, false);
+    Tell<Phase::Stay>(*b.collider, b.serial, *a.collider, a.serial, false);
   }
   // These contacts are already out of the world's list, so a collider leaving
   // now does not end them again; the side that is still there hears the exit.
   for (const Contact& x : exits_) {
-    if (x.toldA) Tell(Phase::Exit, *x.a, x.keyA, *x.b, x.keyB, true);
-    if (x.toldB) Tell(Phase::Exit, *x.b, x.keyB, *x.a, x.keyA, true);
+    if (x.toldA) Tell<Phase::Exit>(*x.a, x.keyA, *x.b, x.keyB, true);
+    if (x.toldB) Tell<Phase::Exit>(*x.b, x.keyB, *x.a, x.keyA, true);
   }
 }
 
 void PhysicsWorld::FindOverlaps() {
+  // Every touching pair of entries, first < second: the result does not
+  // depend on the sweep axis or on how ties in the sweep order fall.
   entries_.clear();
+  Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
   for (Collider2D* c : colliders_) {
     const Shape2D shape = c->WorldShape();
     const Bounds2D bounds = shape.bounds();
-    if (!Finite(bounds)) continue;  // an object sent to NaN or infinity touches nothing
-    entries_.push_back({c, c->serial_, shape, bounds});
+    if (!Finite(bounds)) {  // an object sent to NaN or infinity touches nothing
+      c->entry_ = kNoEntry;
+      continue;
+    }
+    c->entry_ = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({c, c->serial_, &c->gameObject(), c->isTrigger, shape, bounds});
+    low = {std::min(low.x, shape.center.x), std::min(low.y, shape.center.y)};
+    high = {std::max(high.x, shape.center.x), std::max(high.y, shape.center.y)};
   }
-  // Sweep along the wider axis: sort by the low edge, and pair each box with
-  // the boxes that start before it ends.
-  Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-  for (const Entry& e : entries_) {
-    low = {std::min(low.x, e.shape.center.x), std::min(low.y, e.shape.center.y)};
-    high = {std::max(high.x, e.shape.center.x), std::max(high.y, e.shape.center.y)};
-  }
+  // Sweep along the wider axis: by the low edge, each box pairs with the
+  // boxes that start before it ends.
   const bool alongX = high.x - low.x >= high.y - low.y;
-  const auto lowEdge = [alongX](const Bounds2D& b) { return alongX ? b.min.x : b.min.y; };
-  const auto highEdge = [alongX](const Bounds2D& b) { return alongX ? b.max.x : b.max.y; };
-  const std::uint32_t n = static_cast<std::uint32_t>(entries_.size());
-  byLow_.clear();
-  for (std::uint32_t i = 0; i < n; ++i) byLow_.emplace_back(lowEdge(entries_[i].bounds), i);
-  std::sort(byLow_.begin(), byLow_.end());
+  spans_.clear();
+  for (Collider2D* c : sweepOrder_) {
+    if (c->entry_ == kNoEntry) continue;
+    const Bounds2D& b = entries_[c->entry_].bounds;
+    spans_.push_back(alongX ? Span{b.min.x, b.max.x, b.min.y, b.max.y, c->entry_}
+                            : Span{b.min.y, b.max.y, b.min.x, b.max.x, c->entry_});
+  }
+  SortSpans();
   pairs_.clear();
-  for (std::uint32_t p = 0; p < n; ++p) {
-    const std::uint32_t i = byLow_[p].second;
-    const Entry& a = entries_[i];
-    const float end = highEdge(a.bounds);
-    for (std::uint32_t q = p + 1; q < n && byLow_[q].first <= end; ++q) {
-      const std::uint32_t j = byLow_[q].second;
-      const Entry& b = entries_[j];
-      if (!a.bounds.Overlaps(b.bounds)) continue;
-      if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+  const std::size_t m = spans_.size();
+  crossing_.resize(m);
+  for (std::size_t p = 0; p < m; ++p) {
+    const Span& s = spans_[p];
+    // Sorted by the low edge, so the boxes that start before this one ends
+    // overlap it along the sweep; those that overlap it across too are
+    // gathered without a branch, which the crowded board would mispredict.
+    std::size_t found = 0;
+    for (std::size_t q = p + 1; q < m && spans_[q].low <= s.high; ++q) {
+      const Span& t = spans_[q];
+      crossing_[found] = t.entry;
+      found += static_cast<std::size_t>((t.crossLow <= s.crossHigh) & (s.crossLow <= t.crossHigh));
+    }
+    const Entry& a = entries_[s.entry];
+    for (std::size_t k = 0; k < found; ++k) {
+      const std::uint32_t other = crossing_[k];
+      const Entry& b = entries_[other];
+      if (a.object == b.object) continue;
+      if (!a.trigger && !b.trigger) continue;
       if (!Shape2D::Overlap(a.shape, b.shape)) continue;
-      pairs_.emplace_back(std::min(i, j), std::max(i, j));
+      pairs_.emplace_back(std::min(s.entry, other), std::max(s.entry, other));
     }
   }
-  // Entries are in serial order, so this orders the pairs by their keys.
-  std::sort(pairs_.begin(), pairs_.end());
+  SortPairs();
+}
+
+void PhysicsWorld::SortSpans() {
+  // Colliders barely move in a step, so last step's order is nearly sorted
+  // and an insertion sort has little to do.
+  for (std::size_t i = 1; i < spans_.size(); ++i) {
+    const Span s = spans_[i];
+    std::size_t j = i;
+    for (; j > 0 && spans_[j - 1].low > s.low; --j) spans_[j] = spans_[j - 1];
+    spans_[j] = s;
+  }
+  // Kept for the next step, with the colliders that have no entry behind.
+  unplaced_.clear();
+  for (Collider2D* c : sweepOrder_) {
+    if (c->entry_ == kNoEntry) unplaced_.push_back(c);
+  }
+  sweepOrder_.clear();
+  for (const Span& s : spans_) sweepOrder_.push_back(entries_[s.entry].collider);
+  sweepOrder_.insert(sweepOrder_.end(), unplaced_.begin(), unplaced_.end());
+}
+
+void PhysicsWorld::SortPairs() {
+  // Two stable counting passes, by the second entry and then by the first:
+  // entries are in serial order, so the pairs end in key order.
+  const std::size_t keys = entries_.size();
+  CountingSort(pairs_, pairScratch_, pairStarts_, keys, [](const IndexPair& pr) { return pr.second; });
+  CountingSort(pairScratch_, pairs_, pairStarts_, keys, [](const IndexPair& pr) { return pr.first; });
 }
 
 void PhysicsWorld::MergeContacts() {
@@ -128,36 +194,25 @@ void PhysicsWorld::MergeContacts() {
   enters_.clear();
   stays_.clear();
   exits_.clear();
-  std::size_t o = 0, p = 0;
-  while (o < contacts_.size() || p < pairs_.size()) {
-    if (p == pairs_.size()) {
-      exits_.push_back(contacts_[o++]);
-      continue;
-    }
-    const Entry& a = entries_[pairs_[p].first];
-    const Entry& b = entries_[pairs_[p].second];
-    if (o < contacts_.size()) {
+  const std::size_t count = contacts_.size();
+  std::size_t o = 0;
+  for (const IndexPair& pr : pairs_) {
+    const Entry& a = entries_[pr.first];
+    const Entry& b = entries_[pr.second];
+    for (; o < count; ++o) {
       const Contact& old = contacts_[o];
-      const auto oldKey = std::pair(old.keyA, old.keyB);
-      const auto newKey = std::pair(a.serial, b.serial);
-      if (oldKey < newKey) {
-        exits_.push_back(old);
-        ++o;
-        continue;
-      }
-      if (oldKey == newKey) {
-        merged_.push_back(old);
-        stays_.push_back(old);
-        ++o;
-        ++p;
-        continue;
-      }
+      if (old.keyA > a.serial || (old.keyA == a.serial && old.keyB >= b.serial)) break;
+      exits_.push_back(old);
     }
-    const Contact fresh{a.serial, b.serial, a.collider, b.collider};
-    merged_.push_back(fresh);
-    enters_.push_back(fresh);
-    ++p;
+    if (o < count && contacts_[o].keyA == a.serial && contacts_[o].keyB == b.serial) {
+      merged_.push_back(contacts_[o++]);
+      stays_.push_back(pr);
+    } else {
+      merged_.push_back({a.serial, b.serial, a.collider, b.collider});
+      enters_.push_back(pr);
+    }
   }
+  exits_.insert(exits_.end(), contacts_.begin() + static_cast<std::ptrdiff_t>(o), contacts_.end());
   contacts_.swap(merged_);
 }
 
@@ -170,8 +225,9 @@ PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint64_t keyA, std::uint64
   return &*it;
 }
 
-void PhysicsWorld::Tell(Phase phase, Collider2D& to, std::uint64_t toSerial, Collider2D& other,
-                        std::uint64_t otherSerial, bool otherMayLeave) {
+template <PhysicsWorld::Phase phase>
+void PhysicsWorld::Tell(Collider2D& to, std::uint64_t toSerial, Collider2D& other, std::uint64_t otherSerial,
+                        bool otherMayLeave) {
   // By index, re-reading the list: a callback may add components.
   const auto& components = to.gameObject().components();
   const std::size_t n = components.size();
@@ -180,11 +236,9 @@ void PhysicsWorld::Tell(Phase phase, Collider2D& to, std::uint64_t toSerial, Col
     Component* c = components[i].get();
     if (c->destroyed_ || !c->live_) continue;
     try {
-      switch (phase) {
-        case Phase::Enter: c->OnTriggerEnter2D(other); break;
-        case Phase::Stay: c->OnTriggerStay2D(other); break;
-        case Phase::Exit: c->OnTriggerExit2D(other); break;
-      }
+      if constexpr (phase == Phase::Enter) c->OnTriggerEnter2D(other);
+      if constexpr (phase == Phase::Stay) c->OnTriggerStay2D(other);
+      if constexpr (phase == Phase::Exit) c->OnTriggerExit2D(other);
     } catch (const std::exception& e) {
       Log::Error("Trigger callback on '" + c->name() + "': " + e.what());
     } catch (...) {

@@ -28,6 +28,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 
 class PhysicsWorld {
  public:
@@ -54,30 +55,47 @@ class PhysicsWorld {
   struct Entry {
     Collider2D* collider;
     std::uint64_t serial;
+    const GameObject* object;
+    bool trigger;
     Shape2D shape;
     Bounds2D bounds;
   };
+  // An entry's extent along the sweep axis and across it.
+  struct Span {
+    float low, high, crossLow, crossHigh;
+    std::uint32_t entry;
+  };
+  using IndexPair = std::pair<std::uint32_t, std::uint32_t>;  // entries, first < second
 
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
   void Step();
   void FindOverlaps();
+  void SortSpans();
+  void SortPairs();
   void MergeContacts();
   Contact* FindContact(std::uint64_t keyA, std::uint64_t keyB);
   // Calls the `phase` callback on every live component of `to`'s object,
   // while `to` keeps its serial (and `other` too, unless `otherMayLeave`).
-  static void Tell(Phase phase, Collider2D& to, std::uint64_t toSerial, Collider2D& other,
-                   std::uint64_t otherSerial, bool otherMayLeave);
+  template <Phase phase>
+  static void Tell(Collider2D& to, std::uint64_t toSerial, Collider2D& other, std::uint64_t otherSerial,
+                   bool otherMayLeave);
 
-  std::vector<Collider2D*> colliders_;  // ordered by serial
-  std::vector<Contact> contacts_;       // ordered by (keyA, keyB)
+  std::vector<Collider2D*> colliders_;   // ordered by serial
+  std::vector<Collider2D*> sweepOrder_;  // the same, in the order of the last sweep
+  std::vector<Contact> contacts_;        // ordered by (keyA, keyB)
   std::uint64_t nextSerial_ = 0;
 
   // Scratch of one step, kept to save allocations.
-  std::vector<Entry> entries_;
-  std::vector<std::pair<float, std::uint32_t>> byLow_;  // low edge, entry
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
-  std::vector<Contact> merged_, enters_, stays_, exits_;
+  std::vector<Entry> entries_;             // in serial order
+  std::vector<Span> spans_;                // by low edge
+  std::vector<std::uint32_t> crossing_;    // entries met in the sweep of one span
+  std::vector<Collider2D*> unplaced_;      // colliders without an entry
+  std::vector<IndexPair> pairs_;           // touching now, by keys
+  std::vector<IndexPair> pairScratch_;
+  std::vector<std::uint32_t> pairStarts_;
+  std::vector<IndexPair> enters_, stays_;  // of pairs_
+  std::vector<Contact> merged_, exits_;
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -22,23 +22,42 @@ bool PngSize(const std::string& head, int& width, int& height) {
   return width > 0 && height > 0;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The quoted value of the attribute `name` in `tag`: at the first blank that
+// the name, optional blanks, '=', optional blanks and a quote follow, up to
+// the next quote of either kind.
+bool Attribute(const std::string& tag, std::string_view name, std::string& out) {
+  const std::size_t n = tag.size();
+  for (std::size_t blank = 0; blank < n; ++blank) {
+    if (!IsBlank(tag[blank])) continue;
+    std::size_t i = blank + 1;
+    if (tag.compare(i, name.size(), name) != 0) continue;
+    i += name.size();
+    while (i < n && IsBlank(tag[i])) ++i;
+    if (i == n || tag[i] != '=') continue;
+    ++i;
+    while (i < n && IsBlank(tag[i])) ++i;
+    if (i == n || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const std::size_t start = i + 1;
+    const std::size_t end = tag.find_first_of("\"'", start);
+    if (end == std::string::npos) continue;
+    out = tag.substr(start, end - start);
+    return true;
+  }
+  return false;
+}
+
 bool SvgSize(const std::string& text, int& width, int& height) {
   const auto open = text.find("<svg");
   if (open == std::string::npos) return false;
   const auto close = text.find('>', open);
   const std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
-  auto attribute = [&](const char* name, std::string& out) {
-    std::smatch m;
-    const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    if (!std::regex_search(tag, m, re)) return false;
-    out = m[1];
-    return true;
-  };
   std::string w, h, box;
-  if (attribute("width", w) && attribute("height", h)) {
+  if (Attribute(tag, "width", w) && Attribute(tag, "height", h)) {
     width = static_cast<int>(std::lround(std::strtod(w.c_str(), nullptr)));
     height = static_cast<int>(std::lround(std::strtod(h.c_str(), nullptr)));
-  } else if (attribute("viewBox", box)) {
+  } else if (Attribute(tag, "viewBox", box)) {
     float x = 0, y = 0, bw = 0, bh = 0;
     if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) != 4 &&
         std::sscanf(box.c_str(), "%f,%f,%f,%f", &x, &y, &bw, &bh) != 4) {

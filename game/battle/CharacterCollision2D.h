@@ -22,6 +22,9 @@ class CharacterCollision2D : public engine::Component {
   // The id of the attack circle, the only relay that arrows hit.
   static constexpr int ARROW_TARGET_ID = 2;
 
+  CharacterCollision2D();
+  ~CharacterCollision2D() override;
+
   // ---- set on the template ----
   int id = 0;
   engine::Ref<engine::GameObject> teamate;
