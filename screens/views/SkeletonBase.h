@@ -8,6 +8,9 @@
 // The fade runs as a routine of this component on the game's scaled frame
 // time, eased out-quad, not on the in-house tweens, so an advert pause does
 // not hold it; disabling the component ends it without its action.
+//
+// The event relay listens to the skeleton set when the wrapper is created,
+// so a template sets animmation before the object joins the scene.
 #include <functional>
 #include <memory>
 #include <string>

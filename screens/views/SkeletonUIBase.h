@@ -2,7 +2,8 @@
 // The game's calls on a skeleton drawn in the interface: animations, always
 // on track 0, skins, and a tint of every slot that spares the effect slots
 // and paints the weapon slots blue. Without a graphic an animation runs its
-// completion action at once.
+// completion action at once. The pending evtComplate is heard on the
+// graphic set when the wrapper is created.
 #include <functional>
 #include <string>
 #include <vector>
