@@ -37,6 +37,13 @@ class PointerEventData {
   int clickCount = 0;
   float clickTime = 0;  // unscaled time of the last press
 
+  // What a finger reports of itself.
+  float pressure = 0;
+  float altitudeAngle = 0;
+  float azimuthAngle = 0;
+  Vector2 radius;
+  Vector2 radiusVariance;
+
   // Setting the pressed object keeps the one before as lastPress.
   GameObject* pointerPress() const { return pointerPress_.get(); }
   void SetPointerPress(GameObject* g);
