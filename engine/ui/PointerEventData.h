@@ -48,6 +48,10 @@ class PointerEventData {
   GameObject* pointerPress() const { return pointerPress_.get(); }
   void SetPointerPress(GameObject* g);
   GameObject* lastPress() const { return lastPress_.get(); }
+  // Takes on the click count of an earlier record of the same pointer (its
+  // last pressed object, click time and count), so that a new record goes
+  // on counting.
+  void CarryClickFrom(const PointerEventData& earlier);
 
   bool IsPointerMoving() const { return delta.x * delta.x + delta.y * delta.y > 0; }
   bool used() const { return used_; }
