@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -36,12 +37,13 @@ using KIT::KitSize;
 
 class ScreenAdaptation : public testing_support::RuntimeTest {
  protected:
-  // Builds `name` detached, lets `author` fill it in, then places it: its
-  // components are created with their authored values.
-  static GameObject* Authored(const std::string& name, const std::function<void(GameObject&)>& author) {
+  // Builds `name` detached, lets `author` fill it in, then places it under
+  // `parent`: its components are created with their authored values.
+  static GameObject* Authored(const std::string& name, const std::function<void(GameObject&)>& author,
+                              GameObject* parent = nullptr) {
     auto object = GameObject::CreateDetached(name);
     author(*object);
-    return GameObject::Attach(std::move(object));
+    return GameObject::Attach(std::move(object), parent);
   }
 };
 
@@ -112,12 +114,14 @@ class PerAspect : public ScreenAdaptation {
       g.AddComponent<engine::Canvas>();
       g.AddComponent<KIT::KitScaleCanvas>();  // 16:9 matches the width, 4:3 the height
     });
-    panel = Authored("Panel", [this](GameObject& g) {
-      g.SetParent(canvas);
-      engine::RectTransform::Of(g);
-      g.AddComponent<KIT::KitPositionObject>()->allData = {{KitSize::Size_1920x1080_16x9, {0, -100, 0}},
-                                                           {KitSize::Size_2732x2048_4x3, {0, -40, 0}}};
-    });
+    panel = Authored(
+        "Panel",
+        [](GameObject& g) {
+          engine::RectTransform::Of(g);
+          g.AddComponent<KIT::KitPositionObject>()->allData = {{KitSize::Size_1920x1080_16x9, {0, -100, 0}},
+                                                               {KitSize::Size_2732x2048_4x3, {0, -40, 0}}};
+        },
+        canvas);
     prop = Authored("Prop", [](GameObject& g) {
       g.AddComponent<KIT::KitPositionObject>()->allData = {{KitSize::Size_1920x1080_16x9, {1, 2, 3}},
                                                            {KitSize::Size_2732x2048_4x3, {4, 5, 6}}};
