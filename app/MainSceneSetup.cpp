@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/board/MainBoard.h"
+#include "content/ui/SceneEventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Preferences.h"
@@ -24,7 +25,10 @@ void LoadSaveRecord() {
   GameData::Load();
 }
 
-void BuildMainScene() { Content::BuildMainBoard().manager->Init(); }
+void BuildMainScene() {
+  Content::BuildSceneEventSystem();
+  Content::BuildMainBoard().manager->Init();
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The game, starting on its main board: a portrait window, or with
 // --screenshot FILE a number of frames (--frames N, default 60) drawn
-// offscreen and written to a PNG.
+// offscreen on a screen of --size WxH pixels (default 1080x1920) and
+// written to a PNG.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,19 +16,36 @@ namespace {
 struct Options {
   std::string screenshot;
   int frames = 60;
+  int width = engine::SdlBackend::kPhoneWidth;
+  int height = engine::SdlBackend::kPhoneHeight;
   bool ok = true;
 };
+
+// "1080x2400"; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &end) != 2 || w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
 
 Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--screenshot" || arg == "--frames") && i + 1 < argc) {
+    if ((arg == "--screenshot" || arg == "--frames" || arg == "--size") && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--screenshot") {
         o.screenshot = value;
-      } else {
+      } else if (arg == "--frames") {
         o.frames = std::atoi(value.c_str());
+      } else if (!ParseSize(value, o.width, o.height)) {
+        std::fprintf(stderr, "--size wants WIDTHxHEIGHT in pixels, such as 1080x2400: %s\n", value.c_str());
+        o.ok = false;
       }
     } else {
       std::fprintf(stderr, "unknown or incomplete option: %s\n", arg.c_str());
@@ -42,7 +60,7 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   if (!options.ok) {
-    std::fprintf(stderr, "usage: %s [--screenshot FILE] [--frames N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--screenshot FILE [--frames N] [--size WxH]]\n", argv[0]);
     return 2;
   }
   if (options.screenshot.empty() && !engine::SdlBackend::DisplayAvailable()) {
@@ -57,7 +75,8 @@ int main(int argc, char** argv) {
     app::PlayerData playerData;
     engine::Task<> start = app::StartMainScene();
     code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
-                                      : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot);
+                                      : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot,
+                                                                         options.width, options.height);
     engine::Runtime::Reset();
   }
   return code;

@@ -1,6 +1,7 @@
 #include "content/board/MainBoard.h"
 
 #include "content/BattleTemplates.h"
+#include "content/board/BoardCameraFit.h"
 #include "content/board/BoardTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -19,12 +20,14 @@ MainBoard BuildMainBoard() {
   RegisterBoardTemplates();
 
   MainBoard built;
-  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  auto cameraObject = engine::GameObject::CreateDetached("Main Camera");
   cameraObject->transform().SetPosition({0, 0, kCameraDistance});
   built.camera = cameraObject->AddComponent<engine::Camera>();
   built.camera->SetOrthographic(true);
   built.camera->SetOrthographicSize(MAIN_CAMERA_SIZE);
   built.camera->SetBackgroundColor(kClearColour);
+  AddBoardCameraFit(*cameraObject);
+  engine::GameObject::Attach(std::move(cameraObject));
 
   // Built detached so that the manager's creation step finds its board.
   auto root = engine::GameObject::CreateDetached("GameManager");

@@ -6,6 +6,7 @@
 // NewGameManager::Init for the first level.
 //
 //   Main Camera   orthographic, 6.5 world units above and below the origin
+//                 on a 16:9 phone, fitted to other screens (BoardCameraFit.h)
 //   GameManager   NewGameManager; its children: Board (the grid), the
 //                 background of the level's band and the level root
 #include "engine/render/Camera.h"

@@ -9,6 +9,13 @@
 //   OnDestroy  once, when destroyed (only if it had awoken)
 // and the application callbacks OnApplicationPause, OnApplicationFocus and
 // OnApplicationQuit while it is enabled and active.
+//
+// A type can run before (or after) the others by its execution order: a
+// lower order takes each step first. It holds for Awake and OnEnable among
+// the objects of a tree that becomes active at once (a scene part or a
+// template attached, an object activated), for Start, and for the physics,
+// frame and late updates. Equal orders keep the order the components were
+// made in.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +42,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool destroyed() const { return destroyed_; }
+  // 0 unless the type says otherwise.
+  virtual int executionOrder() const { return 0; }
 
   // Starts a routine owned by this component. It runs at once up to its
   // first wait; it ends when the object is deactivated or destroyed.

@@ -76,17 +76,39 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::ActivateTree() {
+  std::vector<int> orders;
+  CollectPendingOrders(orders);
+  if (orders.size() <= 1) {
+    ActivatePass(nullptr);
+    return;
+  }
+  std::sort(orders.begin(), orders.end());
+  for (const int order : orders) ActivatePass(&order);
+}
+
+void GameObject::CollectPendingOrders(std::vector<int>& orders) const {
+  if (!activeSelf_) return;
+  for (const auto& c : components_) {
+    if (c->destroyed_ || c->live_) continue;
+    if (std::find(orders.begin(), orders.end(), c->executionOrder()) == orders.end()) {
+      orders.push_back(c->executionOrder());
+    }
+  }
+  for (const auto& child : children_) child->CollectPendingOrders(orders);
+}
+
+void GameObject::ActivatePass(const int* order) {
   if (!activeInHierarchy()) return;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->destroyed_ || c->awoken_) continue;
+    if (c->destroyed_ || c->awoken_ || (order && c->executionOrder() != *order)) continue;
     c->awoken_ = true;
     Guarded("Awake", [c] { c->Awake(); });
     if (!activeInHierarchy()) return;
   }
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->destroyed_ || c->live_ || !c->enabled_) continue;
+    if (c->destroyed_ || c->live_ || !c->enabled_ || (order && c->executionOrder() != *order)) continue;
     if (!c->awoken_) continue;
     c->live_ = true;
     Guarded("OnEnable", [c] { c->OnEnable(); });
@@ -98,7 +120,7 @@ void GameObject::ActivateTree() {
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     auto child = children_[i];
-    if (child->activeSelf_) child->ActivateTree();
+    if (child->activeSelf_) child->ActivatePass(order);
     if (!activeInHierarchy()) return;
   }
 }

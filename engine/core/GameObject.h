@@ -78,7 +78,9 @@ class GameObject : public Object {
   Component* AddComponentImpl(std::shared_ptr<Component> c);
   bool inScene() const;
   void RegisterTree();     // components of a newly placed tree join the run
-  void ActivateTree();      // Awake + OnEnable for everything now active
+  void ActivateTree();      // Awake + OnEnable for everything now active, by execution order
+  void ActivatePass(const int* order);  // the same for the components of one order (all when null)
+  void CollectPendingOrders(std::vector<int>& orders) const;
   void DeactivateTree();    // OnDisable + stop routines for everything now inactive
   void DestroyNow();        // OnDisable/OnDestroy of the subtree (no unlink)
   std::shared_ptr<GameObject> Unlink();

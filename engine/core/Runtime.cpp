@@ -65,7 +65,22 @@ void Runtime::RunHooks(FramePhase phase) {
   }
 }
 
+void Runtime::RegisterComponent(Component* c) {
+  if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder()) orderBroken_ = true;
+  components_.push_back(c);
+}
+
+// Between the passes of a frame, never inside one: a pass walks the list by
+// index.
+void Runtime::KeepExecutionOrder() {
+  auto byOrder = [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); };
+  if (orderBroken_) std::stable_sort(components_.begin(), components_.end(), byOrder);
+  orderBroken_ = false;
+  std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(), byOrder);
+}
+
 void Runtime::RunStarts() {
+  KeepExecutionOrder();
   // Start may create components that need their own Start in this pass.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i];

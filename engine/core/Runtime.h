@@ -74,7 +74,7 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>>& sceneRoots() { return sceneRoots_; }
   std::vector<std::shared_ptr<GameObject>>& keptRoots() { return keptRoots_; }
   const std::vector<Component*>& components() const { return components_; }
-  void RegisterComponent(Component* c) { components_.push_back(c); }
+  void RegisterComponent(Component* c);
   void QueueStart(Component* c) { pendingStarts_.push_back(c); }
   void QueueDestroy(std::weak_ptr<GameObject> g) { destroyObjects_.push_back(std::move(g)); }
   void QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
@@ -91,6 +91,7 @@ class Runtime {
  private:
   Runtime() = default;
   void RunStarts();
+  void KeepExecutionOrder();
   template <class F>
   void ForEachLive(F&& f);
   template <class F>
@@ -105,7 +106,8 @@ class Runtime {
   Scheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> sceneRoots_;
   std::vector<std::shared_ptr<GameObject>> keptRoots_;
-  std::vector<Component*> components_;
+  std::vector<Component*> components_;  // by execution order, then as made
+  bool orderBroken_ = false;            // one came in out of order since the last sort
   std::vector<Component*> pendingStarts_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
   std::vector<Component*> destroyComponents_;

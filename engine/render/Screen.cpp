@@ -10,7 +10,10 @@ struct ScreenState {
   int height = 1920;
   float dpi = 440;
   Rect safeArea{0, 0, 1080, 1920};
+  Event<> changed;
 };
+
+bool SameRect(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
 
 ScreenState& S() { return Runtime::Current().Global<ScreenState>(); }
 
@@ -23,12 +26,23 @@ Rect Screen::safeArea() { return S().safeArea; }
 
 void Screen::SetResolution(int width, int height) {
   auto& s = S();
+  const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (s.width == width && s.height == height && SameRect(s.safeArea, whole)) return;
   s.width = width;
   s.height = height;
-  s.safeArea = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  s.safeArea = whole;
+  s.changed.Invoke();
 }
 
 void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
+
+void Screen::SetSafeArea(Rect area) {
+  auto& s = S();
+  if (SameRect(s.safeArea, area)) return;
+  s.safeArea = area;
+  s.changed.Invoke();
+}
+
+Event<>& Screen::OnChanged() { return S().changed; }
 
 }  // namespace engine

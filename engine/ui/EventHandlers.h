@@ -77,4 +77,16 @@ class IScrollHandler : public virtual IEventSystemHandler {
   virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
+// It became the event system's selected object.
+class ISelectHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnSelect(PointerEventData& eventData) = 0;
+};
+
+// It stopped being the selected object.
+class IDeselectHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnDeselect(PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine

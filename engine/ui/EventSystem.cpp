@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/BaseInputModule.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -59,6 +61,7 @@ void EventSystem::Tick() {
     if (m->isActiveAndEnabled()) modules.push_back(m);
   }
   for (BaseInputModule* m : modules) m->UpdateModule();
+  BaseInputModule* active = activeModule_.get();
   BaseInputModule* next = nullptr;
   for (BaseInputModule* m : modules) {
     if (m->ShouldActivateModule()) {
@@ -66,13 +69,32 @@ void EventSystem::Tick() {
       break;
     }
   }
-  BaseInputModule* active = activeModule_.get();
+  if (!next) {
+    const bool activeEnabled = std::find(modules.begin(), modules.end(), active) != modules.end();
+    next = activeEnabled ? active : (modules.empty() ? nullptr : modules.front());
+  }
   if (next != active) {
     if (active) active->DeactivateModule();
     activeModule_ = Ref<BaseInputModule>(next);
     if (next) next->ActivateModule();
   }
   if (next) next->Process();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected, PointerEventData* pointer) {
+  if (selecting_) {
+    Log::Error("Attempting to select " + (selected ? selected->name() : std::string("nothing")) +
+               " while already selecting an object.");
+    return;
+  }
+  if (selected == selected_.get()) return;
+  selecting_ = true;
+  PointerEventData fresh;
+  PointerEventData& data = pointer ? *pointer : fresh;
+  ExecuteEvents::Execute(selected_.get(), data, &IDeselectHandler::OnDeselect);
+  selected_ = Ref<GameObject>(selected);
+  ExecuteEvents::Execute(selected, data, &ISelectHandler::OnSelect);
+  selecting_ = false;
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {

@@ -4,6 +4,18 @@
 // turn the pointer into events for the interface. It also answers which
 // interface elements lie under a screen point. EventSystem::current() is the
 // first enabled one.
+//
+// It keeps the selected object: the one interface element that has the
+// selection (none at first, or firstSelectedGameObject once a module is
+// activated). Selecting another sends deselect to the one before and select
+// to the new one. A press on something that cannot be selected drops the
+// selection.
+//
+// Each frame every enabled module updates, then the first whose
+// ShouldActivateModule holds becomes the current module (activating it and
+// deactivating the one before); when none asks, the current one stays, or
+// the first enabled one takes over when there is none. The current module
+// then processes the frame.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +37,15 @@ class EventSystem : public Component {
   bool isFocused() const { return focused_; }
   BaseInputModule* currentInputModule() const;
 
+  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  GameObject* firstSelectedGameObject() const { return firstSelected_.get(); }
+  void SetFirstSelectedGameObject(GameObject* g) { firstSelected_ = Ref<GameObject>(g); }
+  // Deselect to the old object and select to the new one, with `pointer`
+  // (or a fresh record) as the event data. Selecting from inside a select
+  // or deselect handler is refused with an error.
+  void SetSelectedGameObject(GameObject* selected, PointerEventData* pointer = nullptr);
+  bool alreadySelecting() const { return selecting_; }
+
   // Every raycast target under eventData.position, topmost first (see
   // RaycastAbove), over all enabled graphic raycasters.
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
@@ -43,7 +64,10 @@ class EventSystem : public Component {
  private:
   int pixelDragThreshold_ = 10;
   bool focused_ = true;
+  bool selecting_ = false;
   Ref<BaseInputModule> activeModule_;
+  Ref<GameObject> selected_;
+  Ref<GameObject> firstSelected_;
 };
 
 }  // namespace engine

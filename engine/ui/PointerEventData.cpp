@@ -8,4 +8,10 @@ void PointerEventData::SetPointerPress(GameObject* g) {
   pointerPress_ = Ref<GameObject>(g);
 }
 
+void PointerEventData::CarryClickFrom(const PointerEventData& earlier) {
+  lastPress_ = earlier.lastPress_;
+  clickTime = earlier.clickTime;
+  clickCount = earlier.clickCount;
+}
+
 }  // namespace engine

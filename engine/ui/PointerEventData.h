@@ -37,10 +37,21 @@ class PointerEventData {
   int clickCount = 0;
   float clickTime = 0;  // unscaled time of the last press
 
+  // What a finger reports of itself.
+  float pressure = 0;
+  float altitudeAngle = 0;
+  float azimuthAngle = 0;
+  Vector2 radius;
+  Vector2 radiusVariance;
+
   // Setting the pressed object keeps the one before as lastPress.
   GameObject* pointerPress() const { return pointerPress_.get(); }
   void SetPointerPress(GameObject* g);
   GameObject* lastPress() const { return lastPress_.get(); }
+  // Takes on the click count of an earlier record of the same pointer (its
+  // last pressed object, click time and count), so that a new record goes
+  // on counting.
+  void CarryClickFrom(const PointerEventData& earlier);
 
   bool IsPointerMoving() const { return delta.x * delta.x + delta.y * delta.y > 0; }
   bool used() const { return used_; }

@@ -1,6 +1,5 @@
 #include "engine/ui/StandaloneInputModule.h"
 
-#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 
@@ -54,61 +53,13 @@ PointerEventData& StandaloneInputModule::GetTouchPointerEventData(const Touch& t
 
 void StandaloneInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
   GameObject* current = data.pointerCurrentRaycast.gameObject.get();
-  if (pressed) Press(data, current);
+  if (pressed) PressPointer(data, current, true);
   if (released) Release(data, current);
   m_InputPointerEvent = &data;
 }
 
-void StandaloneInputModule::Press(PointerEventData& data, GameObject* current) {
-  data.eligibleForClick = true;
-  data.delta = {};
-  data.dragging = false;
-  data.useDragThreshold = true;
-  data.pressPosition = data.position;
-  data.pointerPressRaycast = data.pointerCurrentRaycast;
-  if (data.pointerEnter.get() != current) {
-    HandlePointerExitAndEnter(data, current);
-    data.pointerEnter = Ref<GameObject>(current);
-  }
-  const float now = Time::unscaledTime();
-  if (now - data.clickTime >= kDoubleClickTime) data.clickCount = 0;
-
-  GameObject* pressedObject = ExecuteEvents::ExecuteHierarchy(current, data, &IPointerDownHandler::OnPointerDown);
-  GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
-  if (!pressedObject) pressedObject = clickTarget;
-
-  if (pressedObject == data.lastPress()) {
-    data.clickCount = now - data.clickTime < kDoubleClickTime ? data.clickCount + 1 : 1;
-  } else {
-    data.clickCount = 1;
-  }
-  data.SetPointerPress(pressedObject);
-  data.rawPointerPress = Ref<GameObject>(current);
-  data.pointerClick = Ref<GameObject>(clickTarget);
-  data.clickTime = now;
-
-  data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(current));
-  if (GameObject* drag = data.pointerDrag.get()) {
-    ExecuteEvents::Execute(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
-  }
-}
-
 void StandaloneInputModule::Release(PointerEventData& data, GameObject* current) {
-  ExecuteEvents::Execute(data.pointerPress(), data, &IPointerUpHandler::OnPointerUp);
-  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
-  GameObject* clickTarget = data.pointerClick.get();
-  if (clickTarget && clickTarget == clickHandler && data.eligibleForClick) {
-    ExecuteEvents::Execute(clickTarget, data, &IPointerClickHandler::OnPointerClick);
-  }
-  const bool dragging = data.pointerDrag.alive() && data.dragging;
-  if (dragging) ExecuteEvents::ExecuteHierarchy(current, data, &IDropHandler::OnDrop);
-  data.eligibleForClick = false;
-  data.SetPointerPress(nullptr);
-  data.rawPointerPress.reset();
-  data.pointerClick.reset();
-  if (dragging) ExecuteEvents::Execute(data.pointerDrag.get(), data, &IEndDragHandler::OnEndDrag);
-  data.dragging = false;
-  data.pointerDrag.reset();
+  ReleasePointer(data, current);
   ExecuteEvents::ExecuteHierarchy(data.pointerEnter.get(), data, &IPointerExitHandler::OnPointerExit);
   data.pointerEnter.reset();
   data.hovered.clear();

@@ -1,7 +1,8 @@
 #pragma once
-// The plain input module: the first touch of engine::Input (the left mouse
-// button is touch 0) presses, releases, clicks, enters, exits and drags.
-//  - Press: pointer down goes up the hierarchy from the object under the
+// The plain input module: the first touch of engine::Input presses,
+// releases, clicks, enters, exits and drags.
+//  - Press: a press over anything but the selected object drops the
+//    selection; pointer down goes up the hierarchy from the object under the
 //    pointer to the first handler; the click target is the first click
 //    handler from that object up.
 //  - Release: pointer up to the pressed object; a click when the release
@@ -31,7 +32,6 @@ class StandaloneInputModule : public PointerInputModule {
   void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
 
  private:
-  void Press(PointerEventData& data, GameObject* current);
   void Release(PointerEventData& data, GameObject* current);
 
   PointerEventData* m_InputPointerEvent = nullptr;

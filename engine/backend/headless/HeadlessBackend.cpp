@@ -24,9 +24,15 @@ bool HeadlessBackend::StepUntil(const std::function<bool()>& done, int maxFrames
   return done();
 }
 
-void HeadlessBackend::TouchDown(Vector2 s, int finger) { Input::PointerDown(finger, s); }
+void HeadlessBackend::TouchDown(Vector2 s, int finger, TouchType type) { Input::PointerDown(finger, s, type); }
 void HeadlessBackend::TouchMove(Vector2 s, int finger) { Input::PointerMove(finger, s); }
 void HeadlessBackend::TouchUp(Vector2 s, int finger) { Input::PointerUp(finger, s); }
+void HeadlessBackend::TouchCancel(Vector2 s, int finger) { Input::PointerCancel(finger, s); }
+
+void HeadlessBackend::MouseMove(Vector2 s) { Input::MouseMove(s); }
+void HeadlessBackend::MouseDown(Vector2 s, int button) { Input::MouseButtonDown(button, s); }
+void HeadlessBackend::MouseUp(Vector2 s, int button) { Input::MouseButtonUp(button, s); }
+void HeadlessBackend::MouseScroll(Vector2 delta) { Input::MouseScroll(delta); }
 
 void HeadlessBackend::Pause(bool paused) { Runtime::Current().SendApplicationPause(paused); }
 void HeadlessBackend::Focus(bool focused) { Runtime::Current().SendApplicationFocus(focused); }

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/backend/QuitSignals.h"
+#include "engine/backend/SafeAreaSetting.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/backend/sdl/SdlRasterizer.h"
@@ -43,15 +45,28 @@ struct Window {
   }
 };
 
-// The largest size of the logical screen that fits the display's usable
-// area, never above the logical size.
+// The largest size of the phone screen that fits the display's usable
+// area, never above the phone's size.
 void FittedSize(int& w, int& h) {
-  SDL_Rect usable{0, 0, SdlBackend::kLogicalWidth, SdlBackend::kLogicalHeight};
+  SDL_Rect usable{0, 0, SdlBackend::kPhoneWidth, SdlBackend::kPhoneHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const float scale = std::min({1.0f, 0.95f * usable.w / SdlBackend::kLogicalWidth,
-                                0.95f * usable.h / SdlBackend::kLogicalHeight});
-  w = std::max(1, static_cast<int>(SdlBackend::kLogicalWidth * scale));
-  h = std::max(1, static_cast<int>(SdlBackend::kLogicalHeight * scale));
+  const float scale = std::min({1.0f, 0.95f * usable.w / SdlBackend::kPhoneWidth,
+                                0.95f * usable.h / SdlBackend::kPhoneHeight});
+  w = std::max(1, static_cast<int>(SdlBackend::kPhoneWidth * scale));
+  h = std::max(1, static_cast<int>(SdlBackend::kPhoneHeight * scale));
+}
+
+// The window's drawable as the screen, with the safe area of the setting.
+void ReportScreen(const Window& win, SdlInput& input, const std::optional<Rect>& safeArea) {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(win.window, &ww, &wh);
+  if (SDL_GetRendererOutputSize(win.renderer, &pw, &ph) != 0) {
+    pw = ww;
+    ph = wh;
+  }
+  input.SetSize(ww, wh, pw, ph);
+  Screen::SetResolution(pw, ph);
+  Screen::SetSafeArea(SafeAreaFor(safeArea, pw, ph));
 }
 
 }  // namespace
@@ -81,14 +96,12 @@ int SdlBackend::RunWindow(const std::string& title) {
       Log::Error(std::string("No window to draw in: ") + SDL_GetError());
       exitCode = 1;
     } else {
-      SDL_RenderSetLogicalSize(win.renderer, kLogicalWidth, kLogicalHeight);
-      Screen::SetResolution(kLogicalWidth, kLogicalHeight);
-      float ddpi = 0;
-      if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
-        Screen::SetDpi(ddpi * kLogicalHeight / static_cast<float>(h));
-      }
-      SdlRasterizer rasterizer(win.renderer);
+      const std::optional<Rect> safeArea = SafeAreaFromEnvironment();
       SdlInput input;
+      ReportScreen(win, input, safeArea);
+      float ddpi = 0;
+      if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::SetDpi(ddpi);
+      SdlRasterizer rasterizer(win.renderer);
       bool minimised = false;
       RenderStep render([&](const DrawList& list) {
         if (!minimised) rasterizer.Draw(list);
@@ -103,8 +116,10 @@ int SdlBackend::RunWindow(const std::string& title) {
           if (e.type == SDL_QUIT) running = false;
           if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
+              case SDL_WINDOWEVENT_SIZE_CHANGED: ReportScreen(win, input, safeArea); break;
               case SDL_WINDOWEVENT_MINIMIZED:
                 minimised = true;
+                input.CancelAll();
                 rt.SendApplicationPause(true);
                 break;
               case SDL_WINDOWEVENT_RESTORED:
@@ -112,11 +127,14 @@ int SdlBackend::RunWindow(const std::string& title) {
                 minimised = false;
                 break;
               case SDL_WINDOWEVENT_FOCUS_GAINED: rt.SendApplicationFocus(true); break;
-              case SDL_WINDOWEVENT_FOCUS_LOST: rt.SendApplicationFocus(false); break;
+              case SDL_WINDOWEVENT_FOCUS_LOST:
+                input.CancelAll();
+                rt.SendApplicationFocus(false);
+                break;
               default: break;
             }
           }
-          input.Handle(e, kLogicalWidth, kLogicalHeight);
+          input.Handle(e);
         }
         if (QuitSignalled() || rt.quitRequested()) running = false;
         if (!running) break;
@@ -136,10 +154,11 @@ int SdlBackend::RunWindow(const std::string& title) {
   return exitCode;
 }
 
-int SdlBackend::RunOffscreen(int frames, const std::filesystem::path& png) {
+int SdlBackend::RunOffscreen(int frames, const std::filesystem::path& png, int width, int height) {
   InstallQuitSignals();
-  Screen::SetResolution(kLogicalWidth, kLogicalHeight);
-  SdlOffscreen target(kLogicalWidth, kLogicalHeight);
+  Screen::SetResolution(width, height);
+  Screen::SetSafeArea(SafeAreaFor(SafeAreaFromEnvironment(), width, height));
+  SdlOffscreen target(width, height);
   if (!target.ok()) return 1;
   Runtime& rt = Runtime::Current();
   {

@@ -2,6 +2,11 @@
 // Runs the game with SDL2: in a portrait window, or without any display into
 // an offscreen surface that ends up in a PNG. Each frame the runtime steps
 // and, in its render step, the frame's draw list is built and drawn.
+//
+// The screen is the window's own drawable, pixel for pixel: its size goes to
+// engine::Screen at the start and whenever the window is resized, with the
+// safe area of MF_SAFE_AREA (SafeAreaSetting.h), so the scene fits itself to
+// it as on a phone of that shape.
 #include <filesystem>
 #include <string>
 
@@ -9,9 +14,10 @@ namespace engine {
 
 class SdlBackend {
  public:
-  // The screen the game is laid out for; the window shows it scaled.
-  static constexpr int kLogicalWidth = 1080;
-  static constexpr int kLogicalHeight = 1920;
+  // The phone screen the window opens at, scaled down to fit the display,
+  // and the default size of an offscreen frame.
+  static constexpr int kPhoneWidth = 1080;
+  static constexpr int kPhoneHeight = 1920;
 
   // Whether a window can be opened here (DISPLAY or WAYLAND_DISPLAY set).
   static bool DisplayAvailable();
@@ -24,9 +30,10 @@ class SdlBackend {
   static int RunWindow(const std::string& title);
 
   // Runs `frames` frames of 1/60 s, each drawn into an offscreen surface of
-  // the logical size, then writes the last one to `png`. Returns the
+  // width x height pixels, then writes the last one to `png`. Returns the
   // process's exit code.
-  static int RunOffscreen(int frames, const std::filesystem::path& png);
+  static int RunOffscreen(int frames, const std::filesystem::path& png, int width = kPhoneWidth,
+                          int height = kPhoneHeight);
 };
 
 }  // namespace engine

@@ -27,4 +27,22 @@ TEST_F(ScreenFacts, EachRunStartsOnAPortraitPhoneScreen) {
   EXPECT_FLOAT_EQ(Screen::dpi(), 440);
 }
 
+TEST_F(ScreenFacts, ChangesAreAnnouncedOnceEachAndOnlyWhenSomethingChanged) {
+  int changes = 0;
+  Screen::OnChanged().Add([&changes] { ++changes; });
+  Screen::SetResolution(1080, 1920);  // as it was
+  Screen::SetSafeArea({0, 0, 1080, 1920});
+  EXPECT_EQ(changes, 0);
+  Screen::SetResolution(1080, 2340);
+  EXPECT_EQ(changes, 1);
+  Screen::SetSafeArea({0, 90, 1080, 2160});
+  EXPECT_EQ(changes, 2);
+  // The same size with a notch still drops the notch.
+  Screen::SetResolution(1080, 2340);
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1080, 2340}));
+  Screen::SetResolution(0, 0);  // minimised
+  EXPECT_EQ(changes, 4);
+}
+
 }  // namespace

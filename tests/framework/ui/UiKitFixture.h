@@ -1,6 +1,6 @@
 #pragma once
-// A clean run with an interface to tap on: an event system, an overlay
-// canvas the size of the screen, and a sound device that writes down every
+// A clean run with an interface to tap on: an event system with the game's
+// input module, an overlay canvas the size of the screen, and a sound device that writes down every
 // clip it is asked to play. Sound is switched on.
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/KitSetting.h"
+#include "framework/ui/UICustomInputModule.h"
 #include "tests/engine/ui/UiScene.h"
 
 namespace uikit_test {
@@ -44,7 +45,9 @@ class UiKitTest : public testing_support::RuntimeTest {
     RuntimeTest::SetUp();
     engine::SoundManager::Instance().UseDevice(std::make_unique<RecordingDevice>(&played));
     KIT::KitSetting::SetPlaySound(true);
-    ui_test::MakeEventSystem();
+    auto* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<KIT::UICustomInputModule>();
     canvas = ui_test::MakeCanvas("Canvas");
   }
 

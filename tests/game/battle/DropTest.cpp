@@ -3,6 +3,7 @@
 // still held when the fight starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,8 +16,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "framework/ui/KitPointerBlockers.h"
+#include "framework/ui/UICustomInputModule.h"
 #include "game/battle/Cell.h"
 #include "game/battle/DragState.h"
 
@@ -60,7 +61,7 @@ class DropTest : public BoardTest {
     if (!engine::EventSystem::current()) {
       auto* events = engine::GameObject::Create("EventSystem");
       events->AddComponent<engine::EventSystem>();
-      events->AddComponent<engine::StandaloneInputModule>();
+      events->AddComponent<KIT::UICustomInputModule>();
     }
     auto* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
@@ -269,6 +270,35 @@ TEST_F(DropTest, ADragHeldWhenTheFightStartsGoesBackAndItsTouchDropsNothing) {
   EXPECT_EQ(drags.size(), seen);
   EXPECT_EQ(At(0, 0), dragged) << "no merge with the fighter under the finger";
   EXPECT_EQ(manager->Count(Team::Player), 2);
+}
+
+TEST_F(DropTest, ACancelledTouchKeepsTheDragForTheNextTouchToEnd) {
+  StartLevel({LevelCellData(0, 0, 100)}, 1);
+  NewCharacter* fighter = At(0, 0);
+  auto expectAt = [fighter](const engine::Vector3& p, const char* what) {
+    EXPECT_NEAR(fighter->Position().x, p.x, 1e-3) << what;
+    EXPECT_NEAR(fighter->Position().y, p.y, 1e-3) << what;
+  };
+  engine::Input::PointerDown(0, ScreenOf(Centre(0, 0)));
+  Frames(1);
+  engine::Input::PointerMove(0, ScreenOf(Centre(3, 1)));
+  Frames(1);
+  engine::Input::PointerCancel(0, ScreenOf(Centre(3, 1)));
+  Frames(2);
+  EXPECT_NE(drags.back().second, DragState::End);
+  EXPECT_TRUE(manager->currentDragDrop.alive());
+  expectAt(Centre(3, 1), "held where the touch was cancelled");
+
+  engine::Input::PointerDown(0, ScreenOf(Centre(4, 2)));
+  Frames(1);
+  expectAt(Centre(4, 2), "follows the next touch");
+  engine::Input::PointerMove(0, ScreenOf(Centre(2, 2)));
+  Frames(1);
+  engine::Input::PointerUp(0, ScreenOf(Centre(2, 2)));
+  Frames(1);
+  EXPECT_EQ(drags.back().second, DragState::End);
+  EXPECT_EQ(std::count_if(drags.begin(), drags.end(), [](const auto& d) { return d.second == DragState::Begin; }), 1);
+  ExpectBoard({LevelCellData(2, 2, 100)}, "dropped where the next touch ended");
 }
 
 TEST_F(DropTest, NoDragStartsDuringAFight) {
