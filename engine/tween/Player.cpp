@@ -38,6 +38,9 @@ bool Fire(Running& r, const std::vector<std::function<void()>>& callbacks) {
 }
 
 bool LinksAlive(const Running& r) {
+  for (const auto& link : r.root->links) {
+    if (link.expired()) return false;
+  }
   for (const auto& link : r.links) {
     if (link.expired()) return false;
   }
@@ -96,7 +99,7 @@ void RewindNode(Running& r, int index);
 // The body back at its start, quietly; the parts inside a group are made
 // ready to play again.
 void RewindBody(Running& r, int index) {
-  Node& n = r.nodes[index];
+  Node& n = r.node(index);
   const Spec& s = *n.spec;
   switch (s.kind) {
     case Spec::Kind::Tween:
@@ -106,7 +109,7 @@ void RewindBody(Running& r, int index) {
       break;
     case Spec::Kind::Group:
       for (int i = static_cast<int>(s.children.size()) - 1; i >= 0 && !r.dead; --i) {
-        if (r.nodes[n.first + i].started) RewindNode(r, n.first + i);
+        if (r.node(n.first + i).started) RewindNode(r, n.first + i);
       }
       n.inner = 0;
       break;
@@ -115,13 +118,13 @@ void RewindBody(Running& r, int index) {
 
 void RewindNode(Running& r, int index) {
   RewindBody(r, index);
-  Node& n = r.nodes[index];
+  Node& n = r.node(index);
   n.at = 0;
   n.done = false;
 }
 
 void GroupAt(Running& r, int index, float t, bool quiet) {
-  Node& n = r.nodes[index];
+  Node& n = r.node(index);
   const Spec& s = *n.spec;
   const bool forward = !n.innerStarted || t >= n.inner;
   n.inner = t;
@@ -131,13 +134,13 @@ void GroupAt(Running& r, int index, float t, bool quiet) {
     for (int i = 0; i < count; ++i) {
       const float local = t - s.children[i].start;
       // A part starts when the playhead reaches it going forwards.
-      if (!r.nodes[n.first + i].started && local < 0) continue;
+      if (!r.node(n.first + i).started && local < 0) continue;
       Goto(r, n.first + i, local > 0 ? local : 0, quiet);
       if (r.dead) return;
     }
   } else {
     for (int i = count - 1; i >= 0; --i) {
-      if (!r.nodes[n.first + i].started) continue;
+      if (!r.node(n.first + i).started) continue;
       const float local = t - s.children[i].start;
       Goto(r, n.first + i, local > 0 ? local : 0, quiet);
       if (r.dead) return;
@@ -147,7 +150,7 @@ void GroupAt(Running& r, int index, float t, bool quiet) {
 
 // The body at its own time `inner`.
 void BodyAt(Running& r, int index, float inner, bool quiet) {
-  Node& n = r.nodes[index];
+  Node& n = r.node(index);
   const Spec& s = *n.spec;
   const float e = s.cycle > 0 ? Evaluate(s.ease, inner / s.cycle) : 1;
   switch (s.kind) {
@@ -164,7 +167,7 @@ void BodyAt(Running& r, int index, float inner, bool quiet) {
 }
 
 void MoveForward(Running& r, int index, bool entering, float prev, float now, bool quiet) {
-  const Spec& s = *r.nodes[index].spec;
+  const Spec& s = *r.node(index).spec;
   if (now < s.delay) return;
   const Pos from = entering || prev < s.delay ? Pos{0, 0} : PosAt(s, prev, true);
   const Pos to = PosAt(s, now, true);
@@ -178,7 +181,7 @@ void MoveForward(Running& r, int index, bool entering, float prev, float now, bo
 }
 
 void MoveBackward(Running& r, int index, float prev, float now, bool quiet) {
-  const Spec& s = *r.nodes[index].spec;
+  const Spec& s = *r.node(index).spec;
   if (prev < s.delay) return;
   const Pos from = PosAt(s, prev, false);
   const Pos to = now < s.delay ? Pos{0, 0} : PosAt(s, now, false);
@@ -194,7 +197,7 @@ void MoveBackward(Running& r, int index, float prev, float now, bool quiet) {
 // Moves node `index` to its time `now` (limited to its length), playing
 // what lies between, then runs its on-update and, at its end, on-complete.
 void Goto(Running& r, int index, float now, bool quiet) {
-  Node& n = r.nodes[index];
+  Node& n = r.node(index);
   const Spec& s = *n.spec;
   const float total = s.Total();
   if (now > total) now = total;
@@ -224,17 +227,41 @@ void Goto(Running& r, int index, float now, bool quiet) {
   }
 }
 
+// The common case, a lone tween or call played once: Goto without the loops.
+void StepSingle(Running& r) {
+  Node& n = r.node(0);
+  const Spec& s = *n.spec;
+  const float total = s.delay + s.cycle;
+  const float now = r.elapsed < total ? r.elapsed : total;
+  if (n.started && now == n.at) return;
+  n.started = true;
+  n.at = now;
+  if (now < s.delay) return;
+  BodyAt(r, 0, now - s.delay, false);
+  if (r.dead || !Fire(r, s.onUpdate)) return;
+  if (now >= total) {
+    n.done = true;
+    Fire(r, s.onComplete);
+  }
+}
+
 void AddNodes(Running& r, int index, const Spec& s) {
-  r.nodes[index].spec = &s;
-  for (const auto& link : s.links) {
-    bool known = false;
-    for (const auto& k : r.links) known = known || (!k.owner_before(link) && !link.owner_before(k));
-    if (!known) r.links.push_back(link);
+  r.node(index).spec = &s;
+  const auto same = [](const std::weak_ptr<const Object>& a, const std::weak_ptr<const Object>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+  };
+  if (index > 0) {
+    for (const auto& link : s.links) {
+      bool known = false;
+      for (const auto& k : r.root->links) known = known || same(k, link);
+      for (const auto& k : r.links) known = known || same(k, link);
+      if (!known) r.links.push_back(link);
+    }
   }
   if (s.kind != Spec::Kind::Group || s.children.empty()) return;
-  const int first = static_cast<int>(r.nodes.size());
-  r.nodes[index].first = first;
-  r.nodes.resize(r.nodes.size() + s.children.size());
+  const int first = static_cast<int>(r.parts.size()) + 1;
+  r.node(index).first = first;
+  r.parts.resize(r.parts.size() + s.children.size());
   for (std::size_t i = 0; i < s.children.size(); ++i) AddNodes(r, first + static_cast<int>(i), *s.children[i].spec);
 }
 
@@ -251,9 +278,8 @@ Player::~Player() { runtime_->RemoveFrameHook(hook_); }
 Handle Player::Play(std::shared_ptr<const Spec> spec, Clock clock) {
   auto r = std::make_shared<Running>();
   r->clock = clock;
-  r->nodes.resize(1);
-  AddNodes(*r, 0, *spec);
   r->root = std::move(spec);
+  AddNodes(*r, 0, *r->root);
   running_.push_back(r);
   return Handle(r);
 }
@@ -266,12 +292,17 @@ void Player::Advance(Running& r, float delta) {
   }
   r.busy = true;
   r.elapsed += delta;
-  const float total = r.root->Total();
-  if (r.elapsed > total) r.elapsed = total;
-  Goto(r, 0, r.elapsed, false);
+  const Spec& s = *r.root;
+  if (s.kind != Spec::Kind::Group && (s.loops == 1 || s.cycle <= 0)) {
+    StepSingle(r);
+  } else {
+    const float total = s.Total();
+    if (r.elapsed > total) r.elapsed = total;
+    Goto(r, 0, r.elapsed, false);
+  }
   r.busy = false;
   if (r.dead) return;
-  if (r.nodes[0].done) {
+  if (r.node(0).done) {
     r.dead = true;
   } else if (r.completeAsked) {
     Complete(r);
@@ -314,8 +345,8 @@ void Player::Step(float gameDelta, float realDelta) {
   for (std::size_t i = 0; i < running_.size(); ++i) {
     if (running_[i]->dead) {
       dropped.push_back(std::move(running_[i]));
-    } else {
-      running_[kept++] = std::move(running_[i]);
+    } else if (kept++ != i) {
+      running_[kept - 1] = std::move(running_[i]);
     }
   }
   running_.resize(kept);

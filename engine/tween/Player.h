@@ -35,7 +35,12 @@ struct Node {
 
 struct Running {
   std::shared_ptr<const Spec> root;
-  std::vector<Node> nodes;  // nodes[0] is the root; a group's children are contiguous
+  // Node 0 is the root, node i > 0 is parts[i - 1]; a group's children are
+  // contiguous.
+  Node top;
+  std::vector<Node> parts;
+  Node& node(int index) { return index == 0 ? top : parts[index - 1]; }
+  // The links of the parts below the root (the root's are in its spec).
   std::vector<std::weak_ptr<const Object>> links;
   float elapsed = 0;
   Clock clock = Clock::Game;
