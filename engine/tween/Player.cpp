@@ -55,12 +55,14 @@ struct Pos {
   float t;
 };
 
-Pos PosAt(const Spec& s, float time, bool preferEnd) {
+// `hint` is a loop to try first (the one of the last move, mostly right).
+Pos PosAt(const Spec& s, float time, bool preferEnd, long long hint = 0) {
   const float c = s.cycle;
   float u = time - s.delay;
   if (u < 0) u = 0;
   if (s.loops >= 0 && u >= c * static_cast<float>(s.loops)) return {s.loops - 1, c};
-  long long k = static_cast<long long>(std::floor(u / c));
+  const float start = static_cast<float>(hint) * c;
+  long long k = u > start && u < start + c ? hint : static_cast<long long>(std::floor(u / c));
   float t = u - static_cast<float>(k) * c;
   if (t < 0) t = 0;
   if (t > c) t = c;
@@ -120,6 +122,7 @@ void RewindNode(Running& r, int index) {
   RewindBody(r, index);
   Node& n = r.node(index);
   n.at = 0;
+  n.loop = 0;
   n.done = false;
 }
 
@@ -167,11 +170,13 @@ void BodyAt(Running& r, int index, float inner, bool quiet) {
 }
 
 void MoveForward(Running& r, int index, bool entering, float prev, float now, bool quiet) {
-  const Spec& s = *r.node(index).spec;
+  Node& n = r.node(index);
+  const Spec& s = *n.spec;
   if (now < s.delay) return;
-  const Pos from = entering || prev < s.delay ? Pos{0, 0} : PosAt(s, prev, true);
-  const Pos to = PosAt(s, now, true);
-  for (long long k = from.loop;; ++k) {
+  const long long from = entering || prev < s.delay ? 0 : n.loop;
+  const Pos to = PosAt(s, now, true, n.loop);
+  n.loop = to.loop;
+  for (long long k = from;; ++k) {
     const bool last = k >= to.loop;
     BodyAt(r, index, InnerOf(s, k, last ? to.t : s.cycle), quiet);
     if (r.dead || last) return;
@@ -181,11 +186,13 @@ void MoveForward(Running& r, int index, bool entering, float prev, float now, bo
 }
 
 void MoveBackward(Running& r, int index, float prev, float now, bool quiet) {
-  const Spec& s = *r.node(index).spec;
+  Node& n = r.node(index);
+  const Spec& s = *n.spec;
   if (prev < s.delay) return;
-  const Pos from = PosAt(s, prev, false);
-  const Pos to = now < s.delay ? Pos{0, 0} : PosAt(s, now, false);
-  for (long long k = from.loop;; --k) {
+  const long long from = n.loop;
+  const Pos to = now < s.delay ? Pos{0, 0} : PosAt(s, now, false, n.loop);
+  n.loop = to.loop;
+  for (long long k = from;; --k) {
     const bool last = k <= to.loop;
     BodyAt(r, index, InnerOf(s, k, last ? to.t : 0), quiet);
     if (r.dead || last) return;
@@ -325,7 +332,7 @@ void Player::Complete(Running& r) {
     r.elapsed = s.Total();
     Goto(r, 0, r.elapsed, false);
   } else {
-    const long long loop = r.elapsed > s.delay ? PosAt(s, r.elapsed, true).loop : 0;
+    const long long loop = r.elapsed > s.delay ? r.top.loop : 0;
     r.elapsed = s.delay + static_cast<float>(loop + 1) * s.cycle;
     Goto(r, 0, r.elapsed, false);
     if (!r.dead) Fire(r, s.onComplete);

@@ -29,6 +29,7 @@ struct Node {
   float at = 0;       // the node's time last reached
   float inner = 0;    // a group: its children's time last reached
   float from[4]{};    // a property tween: its start
+  long long loop = 0; // the loop `at` falls in
   int first = 0;      // a group: the index of its first child node
   bool started = false, done = false, innerStarted = false, captured = false;
 };
