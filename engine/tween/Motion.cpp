@@ -6,23 +6,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/tween/MotionSpec.h"
+#include "engine/tween/MotionPlan.h"
 #include "engine/tween/Player.h"
 
 namespace engine::glide {
 
-using detail::Spec;
+using detail::Plan;
 
 namespace detail {
-Motion FromSpec(std::shared_ptr<Spec> spec) { return Motion(std::move(spec)); }
+Motion FromPlan(std::shared_ptr<Plan> plan) { return Motion(std::move(plan)); }
 }  // namespace detail
 
-Motion::Motion() : spec_(std::make_shared<Spec>()) {}
-Motion::Motion(std::shared_ptr<Spec> spec) : spec_(std::move(spec)) {}
+Motion::Motion() : plan_(std::make_shared<Plan>()) {}
+Motion::Motion(std::shared_ptr<Plan> plan) : plan_(std::move(plan)) {}
 
-Spec& Motion::Edit() {
-  if (spec_.use_count() > 1) spec_ = std::make_shared<Spec>(*spec_);
-  return *spec_;
+Plan& Motion::Edit() {
+  if (plan_.use_count() > 1) plan_ = std::make_shared<Plan>(*plan_);
+  return *plan_;
 }
 
 template <class F>
@@ -38,33 +38,33 @@ Motion Motion::Modified(F&& change) && {
   return std::move(*this);
 }
 
-Motion Motion::Ease(glide::Ease ease) const& { return Modified([ease](Spec& s) { s.ease = ease; }); }
+Motion Motion::Ease(glide::Ease ease) const& { return Modified([ease](Plan& s) { s.ease = ease; }); }
 Motion Motion::Ease(glide::Ease ease) && {
-  return std::move(*this).Modified([ease](Spec& s) { s.ease = ease; });
+  return std::move(*this).Modified([ease](Plan& s) { s.ease = ease; });
 }
 
 namespace {
 auto SetDelay(float seconds) {
-  return [seconds](Spec& s) { s.delay = seconds > 0 ? seconds : 0; };
+  return [seconds](Plan& s) { s.delay = seconds > 0 ? seconds : 0; };
 }
 auto SetLoop(int count, LoopType type) {
-  return [count, type](Spec& s) {
+  return [count, type](Plan& s) {
     s.loops = count == kEndless ? kEndless : std::max(count, 1);
     s.loopType = type;
   };
 }
 auto AddUpdate(std::function<void()> callback) {
-  return [cb = std::move(callback)](Spec& s) mutable {
+  return [cb = std::move(callback)](Plan& s) mutable {
     if (cb) s.onUpdate.push_back(std::move(cb));
   };
 }
 auto AddComplete(std::function<void()> callback) {
-  return [cb = std::move(callback)](Spec& s) mutable {
+  return [cb = std::move(callback)](Plan& s) mutable {
     if (cb) s.onComplete.push_back(std::move(cb));
   };
 }
 auto AddLink(const Object& object) {
-  return [link = object.weak_from_this()](Spec& s) { s.links.push_back(link); };
+  return [link = object.weak_from_this()](Plan& s) { s.links.push_back(link); };
 }
 }  // namespace
 
@@ -85,9 +85,9 @@ Motion Motion::OnComplete(std::function<void()> callback) && {
 Motion Motion::LinkTo(const Object& object) const& { return Modified(AddLink(object)); }
 Motion Motion::LinkTo(const Object& object) && { return std::move(*this).Modified(AddLink(object)); }
 
-float Motion::Duration() const { return spec_->Total(); }
+float Motion::Duration() const { return plan_->Total(); }
 
-Handle Motion::Play(Clock clock) const { return detail::Player::Current().Play(spec_, clock); }
+Handle Motion::Play(Clock clock) const { return detail::Player::Current().Play(plan_, clock); }
 
 // ---- sequences ----
 
@@ -95,24 +95,24 @@ Sequence::Sequence() = default;
 
 Sequence& Sequence::Insert(float seconds, const Motion& motion) {
   if (seconds < 0) seconds = 0;
-  std::shared_ptr<const Spec> child = motion.spec();
+  std::shared_ptr<const Plan> child = motion.plan();
   if (child->endless()) {
     Log::Warning("glide: an endless motion in a sequence plays its loop once");
-    auto once = std::make_shared<Spec>(*child);
+    auto once = std::make_shared<Plan>(*child);
     once->loops = 1;
     child = std::move(once);
   }
-  Spec& s = Edit();
+  Plan& s = Edit();
   const auto at = std::upper_bound(s.children.begin(), s.children.end(), seconds,
-                                   [](float t, const Spec::Child& c) { return t < c.start; });
+                                   [](float t, const Plan::Child& c) { return t < c.start; });
   const float end = seconds + child->Total();
-  s.children.insert(at, Spec::Child{seconds, std::move(child)});
+  s.children.insert(at, Plan::Child{seconds, std::move(child)});
   s.cycle = std::max(s.cycle, end);
   lastStart_ = seconds;
   return *this;
 }
 
-Sequence& Sequence::Append(const Motion& motion) { return Insert(spec()->cycle, motion); }
+Sequence& Sequence::Append(const Motion& motion) { return Insert(plan()->cycle, motion); }
 
 Sequence& Sequence::Join(const Motion& motion) {
   const float at = lastStart_;
@@ -121,7 +121,7 @@ Sequence& Sequence::Join(const Motion& motion) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  Spec& s = Edit();
+  Plan& s = Edit();
   lastStart_ = s.cycle;
   if (seconds > 0) s.cycle += seconds;
   return *this;
@@ -138,8 +138,8 @@ Motion Parallel(const std::vector<Motion>& motions) {
 // ---- plain motions ----
 
 Motion Float(float from, float to, float duration, std::function<void(float)> set) {
-  auto s = std::make_shared<Spec>();
-  s->kind = Spec::Kind::Tween;
+  auto s = std::make_shared<Plan>();
+  s->kind = Plan::Kind::Tween;
   s->ease = Ease::OutQuad;
   s->cycle = duration > 0 ? duration : 0;
   s->property.channel = detail::Channel::Float;
@@ -148,14 +148,14 @@ Motion Float(float from, float to, float duration, std::function<void(float)> se
   s->property.from[0] = from;
   s->property.to[0] = to;
   s->property.setter = std::move(set);
-  return detail::FromSpec(std::move(s));
+  return detail::FromPlan(std::move(s));
 }
 
 Motion Call(std::function<void()> callback) {
-  auto s = std::make_shared<Spec>();
-  s->kind = Spec::Kind::Call;
+  auto s = std::make_shared<Plan>();
+  s->kind = Plan::Kind::Call;
   s->call = std::move(callback);
-  return detail::FromSpec(std::move(s));
+  return detail::FromPlan(std::move(s));
 }
 
 Handle DelayedCall(float seconds, std::function<void()> callback, Clock clock) {

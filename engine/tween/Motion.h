@@ -55,9 +55,9 @@ namespace engine::glide {
 class Motion;
 
 namespace detail {
-struct Spec;
+struct Plan;
 // A motion over a description the builders filled.
-Motion FromSpec(std::shared_ptr<Spec> spec);
+Motion FromPlan(std::shared_ptr<Plan> plan);
 }  // namespace detail
 
 class Motion {
@@ -89,20 +89,20 @@ class Motion {
   Handle Play(Clock clock = Clock::Game) const;
 
  protected:
-  explicit Motion(std::shared_ptr<detail::Spec> spec);
+  explicit Motion(std::shared_ptr<detail::Plan> plan);
   // The description, copied first when another value shares it.
-  detail::Spec& Edit();
-  const std::shared_ptr<detail::Spec>& spec() const { return spec_; }
+  detail::Plan& Edit();
+  const std::shared_ptr<detail::Plan>& plan() const { return plan_; }
 
  private:
   friend class Sequence;
-  friend Motion detail::FromSpec(std::shared_ptr<detail::Spec> spec);
+  friend Motion detail::FromPlan(std::shared_ptr<detail::Plan> plan);
   template <class F>
   Motion Modified(F&& change) const&;
   template <class F>
   Motion Modified(F&& change) &&;
 
-  std::shared_ptr<detail::Spec> spec_;
+  std::shared_ptr<detail::Plan> plan_;
 };
 
 // Motions placed on one timeline; the sequence is itself a motion. Times are

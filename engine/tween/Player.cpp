@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/tween/MotionSpec.h"
+#include "engine/tween/MotionPlan.h"
 #include "engine/tween/PropertyAccess.h"
 
 namespace engine::glide::detail {
@@ -56,7 +56,7 @@ struct Pos {
 };
 
 // `hint` is a loop to try first (the one of the last move, mostly right).
-Pos PosAt(const Spec& s, float time, bool preferEnd, long long hint = 0) {
+Pos PosAt(const Plan& s, float time, bool preferEnd, long long hint = 0) {
   const float c = s.cycle;
   float u = time - s.delay;
   if (u < 0) u = 0;
@@ -71,12 +71,12 @@ Pos PosAt(const Spec& s, float time, bool preferEnd, long long hint = 0) {
 }
 
 // The body's own time at (loop, t): backwards in the odd loops of a yo-yo.
-float InnerOf(const Spec& s, long long loop, float t) {
+float InnerOf(const Plan& s, long long loop, float t) {
   return s.loopType == LoopType::YoYo && (loop & 1) ? s.cycle - t : t;
 }
 
 void Apply(Running& r, Node& n, float e) {
-  const Property& p = n.spec->property;
+  const Property& p = n.plan->property;
   if (!n.captured) {
     if (p.hasFrom) {
       for (int i = 0; i < 4; ++i) n.from[i] = p.from[i];
@@ -102,14 +102,14 @@ void RewindNode(Running& r, int index);
 // ready to play again.
 void RewindBody(Running& r, int index) {
   Node& n = r.node(index);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   switch (s.kind) {
-    case Spec::Kind::Tween:
+    case Plan::Kind::Tween:
       if (n.captured) Apply(r, n, 0);
       break;
-    case Spec::Kind::Call:
+    case Plan::Kind::Call:
       break;
-    case Spec::Kind::Group:
+    case Plan::Kind::Group:
       for (int i = static_cast<int>(s.children.size()) - 1; i >= 0 && !r.dead; --i) {
         if (r.node(n.first + i).started) RewindNode(r, n.first + i);
       }
@@ -128,7 +128,7 @@ void RewindNode(Running& r, int index) {
 
 void GroupAt(Running& r, int index, float t, bool quiet) {
   Node& n = r.node(index);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   const bool forward = !n.innerStarted || t >= n.inner;
   n.inner = t;
   n.innerStarted = true;
@@ -154,16 +154,16 @@ void GroupAt(Running& r, int index, float t, bool quiet) {
 // The body at its own time `inner`.
 void BodyAt(Running& r, int index, float inner, bool quiet) {
   Node& n = r.node(index);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   const float e = s.cycle > 0 ? Evaluate(s.ease, inner / s.cycle) : 1;
   switch (s.kind) {
-    case Spec::Kind::Tween:
+    case Plan::Kind::Tween:
       Apply(r, n, e);
       break;
-    case Spec::Kind::Call:
+    case Plan::Kind::Call:
       if (!quiet && s.call) Safely(s.call);
       break;
-    case Spec::Kind::Group:
+    case Plan::Kind::Group:
       GroupAt(r, index, s.cycle > 0 ? e * s.cycle : 0, quiet);
       break;
   }
@@ -171,7 +171,7 @@ void BodyAt(Running& r, int index, float inner, bool quiet) {
 
 void MoveForward(Running& r, int index, bool entering, float prev, float now, bool quiet) {
   Node& n = r.node(index);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   if (now < s.delay) return;
   const long long from = entering || prev < s.delay ? 0 : n.loop;
   const Pos to = PosAt(s, now, true, n.loop);
@@ -187,7 +187,7 @@ void MoveForward(Running& r, int index, bool entering, float prev, float now, bo
 
 void MoveBackward(Running& r, int index, float prev, float now, bool quiet) {
   Node& n = r.node(index);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   if (prev < s.delay) return;
   const long long from = n.loop;
   const Pos to = now < s.delay ? Pos{0, 0} : PosAt(s, now, false, n.loop);
@@ -205,7 +205,7 @@ void MoveBackward(Running& r, int index, float prev, float now, bool quiet) {
 // what lies between, then runs its on-update and, at its end, on-complete.
 void Goto(Running& r, int index, float now, bool quiet) {
   Node& n = r.node(index);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   const float total = s.Total();
   if (now > total) now = total;
   if (now < 0) now = 0;
@@ -237,7 +237,7 @@ void Goto(Running& r, int index, float now, bool quiet) {
 // The common case, a lone tween or call played once: Goto without the loops.
 void StepSingle(Running& r) {
   Node& n = r.node(0);
-  const Spec& s = *n.spec;
+  const Plan& s = *n.plan;
   const float total = s.delay + s.cycle;
   const float now = r.elapsed < total ? r.elapsed : total;
   if (n.started && now == n.at) return;
@@ -252,8 +252,8 @@ void StepSingle(Running& r) {
   }
 }
 
-void AddNodes(Running& r, int index, const Spec& s) {
-  r.node(index).spec = &s;
+void AddNodes(Running& r, int index, const Plan& s) {
+  r.node(index).plan = &s;
   const auto same = [](const std::weak_ptr<const Object>& a, const std::weak_ptr<const Object>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
   };
@@ -265,11 +265,11 @@ void AddNodes(Running& r, int index, const Spec& s) {
       if (!known) r.links.push_back(link);
     }
   }
-  if (s.kind != Spec::Kind::Group || s.children.empty()) return;
+  if (s.kind != Plan::Kind::Group || s.children.empty()) return;
   const int first = static_cast<int>(r.parts.size()) + 1;
   r.node(index).first = first;
   r.parts.resize(r.parts.size() + s.children.size());
-  for (std::size_t i = 0; i < s.children.size(); ++i) AddNodes(r, first + static_cast<int>(i), *s.children[i].spec);
+  for (std::size_t i = 0; i < s.children.size(); ++i) AddNodes(r, first + static_cast<int>(i), *s.children[i].plan);
 }
 
 }  // namespace
@@ -282,10 +282,10 @@ Player::Player() : runtime_(&Runtime::Current()) {
 
 Player::~Player() { runtime_->RemoveFrameHook(hook_); }
 
-Handle Player::Play(std::shared_ptr<const Spec> spec, Clock clock) {
+Handle Player::Play(std::shared_ptr<const Plan> plan, Clock clock) {
   auto r = std::make_shared<Running>();
   r->clock = clock;
-  r->root = std::move(spec);
+  r->root = std::move(plan);
   AddNodes(*r, 0, *r->root);
   running_.push_back(r);
   return Handle(r);
@@ -299,8 +299,8 @@ void Player::Advance(Running& r, float delta) {
   }
   r.busy = true;
   r.elapsed += delta;
-  const Spec& s = *r.root;
-  if (s.kind != Spec::Kind::Group && (s.loops == 1 || s.cycle <= 0)) {
+  const Plan& s = *r.root;
+  if (s.kind != Plan::Kind::Group && (s.loops == 1 || s.cycle <= 0)) {
     StepSingle(r);
   } else {
     const float total = s.Total();
@@ -327,7 +327,7 @@ void Player::Complete(Running& r) {
     return;
   }
   r.busy = true;
-  const Spec& s = *r.root;
+  const Plan& s = *r.root;
   if (!s.endless()) {
     r.elapsed = s.Total();
     Goto(r, 0, r.elapsed, false);

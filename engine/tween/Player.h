@@ -21,11 +21,11 @@ class Runtime;
 
 namespace engine::glide::detail {
 
-struct Spec;
+struct Plan;
 
 // The state of one node of a played motion's tree.
 struct Node {
-  const Spec* spec = nullptr;
+  const Plan* plan = nullptr;
   float at = 0;       // the node's time last reached
   float inner = 0;    // a group: its children's time last reached
   float from[4]{};    // a property tween: its start
@@ -35,13 +35,13 @@ struct Node {
 };
 
 struct Running {
-  std::shared_ptr<const Spec> root;
+  std::shared_ptr<const Plan> root;
   // Node 0 is the root, node i > 0 is parts[i - 1]; a group's children are
   // contiguous.
   Node top;
   std::vector<Node> parts;
   Node& node(int index) { return index == 0 ? top : parts[index - 1]; }
-  // The links of the parts below the root (the root's are in its spec).
+  // The links of the parts below the root (the root's are in its plan).
   std::vector<std::weak_ptr<const Object>> links;
   float elapsed = 0;
   Clock clock = Clock::Game;
@@ -55,7 +55,7 @@ class Player {
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  Handle Play(std::shared_ptr<const Spec> spec, Clock clock);
+  Handle Play(std::shared_ptr<const Plan> plan, Clock clock);
   // One pass: game-clock tweens advance by `gameDelta`, real-clock ones by
   // `realDelta`. The frame hook calls it; benchmarks may call it directly.
   void Step(float gameDelta, float realDelta);

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/MotionSpec.h"
+#include "engine/tween/MotionPlan.h"
 #include "engine/tween/PropertyAccess.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -82,13 +82,13 @@ void WriteProperty(const Property& p, const float value[4]) {
 namespace {
 
 using detail::Channel;
-using detail::Spec;
+using detail::Plan;
 
 // A tween of `channel` on `target`, which lives as long as `owner`.
 Motion Tween(Channel channel, void* target, const Object& owner, std::uint8_t mask, const float to[4],
              float duration) {
-  auto s = std::make_shared<Spec>();
-  s->kind = Spec::Kind::Tween;
+  auto s = std::make_shared<Plan>();
+  s->kind = Plan::Kind::Tween;
   s->ease = Ease::OutQuad;
   s->cycle = duration > 0 ? duration : 0;
   s->property.channel = channel;
@@ -96,7 +96,7 @@ Motion Tween(Channel channel, void* target, const Object& owner, std::uint8_t ma
   s->property.target = target;
   for (int i = 0; i < 4; ++i) s->property.to[i] = to[i];
   s->links.push_back(owner.weak_from_this());
-  return detail::FromSpec(std::move(s));
+  return detail::FromPlan(std::move(s));
 }
 
 Motion Vector(Channel channel, Transform& t, Vector3 to, std::uint8_t mask, float duration) {

@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing the values property tweens change, four floats at a
 // time (x, y, z or r, g, b, a). Internal to the glide library.
-#include "engine/tween/MotionSpec.h"
+#include "engine/tween/MotionPlan.h"
 
 namespace engine::glide::detail {
 

@@ -42,7 +42,7 @@ struct Property {
   std::function<void(float)> setter;
 };
 
-struct Spec {
+struct Plan {
   enum class Kind : std::uint8_t { Tween, Call, Group };
 
   Kind kind = Kind::Group;
@@ -56,7 +56,7 @@ struct Spec {
   std::function<void()> call;   // Call
   struct Child {
     float start;
-    std::shared_ptr<const Spec> spec;
+    std::shared_ptr<const Plan> plan;
   };
   std::vector<Child> children;  // Group, by start time (stable)
 
