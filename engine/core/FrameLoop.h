@@ -11,7 +11,7 @@
 //  4. Input hooks: the input model, then the interface event system.
 //  5. Pending Start calls of components created since step 2.
 //  6. Frame updates: components' Update, then the Update hooks (the tween
-//     frame pass, the sound manager's fades).
+//     frame pass, the glide interface tweens, the sound manager's fades).
 //  7. Routine resumptions: frame waits, scaled and real-time waits, task
 //     continuations, then the Routines hooks (outside-service callbacks).
 //  8. Late updates: components' LateUpdate, then the LateUpdate hooks (the

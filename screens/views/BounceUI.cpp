@@ -2,46 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/tween/Glide.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/tween/EasingFunction.h"
+#include "screens/views/Extentions.h"
 
-using KIT::EasingFunction;
+namespace glide = engine::glide;
 
 void BounceUI::PlayBounce() {
-  if (isBouncing) return;
-  if (!target) {
+  // A bounce whose target went away mid-way ended without its last step.
+  if (isBouncing && bounceTween.IsActive()) return;
+  engine::RectTransform* rect = target.get();
+  if (!rect) {
     engine::Log::Warning("BounceUI on '" + gameObject().name() + "' has no target to bounce");
     return;
   }
   isBouncing = true;
-  SetScale(1);
-  bounceTween = StartCoroutine(Bounce());
-  if (bounceTween.expired()) isBouncing = false;  // an inactive object runs no routine
-}
-
-engine::Routine BounceUI::Bounce() {
-  float elapsed = 0;
-  while (elapsed < kDownDuration + kUpDuration) {
-    co_await engine::NextFrame();
-    elapsed += engine::Time::deltaTime();
-    if (elapsed < kDownDuration) {
-      SetScale(EasingFunction::EaseOutQuad(1, kLowScale, elapsed / kDownDuration));
-    } else {
-      const float t = elapsed - kDownDuration < kUpDuration ? (elapsed - kDownDuration) / kUpDuration : 1;
-      SetScale(EasingFunction::EaseOutQuad(kLowScale, 1, t));
-    }
-  }
-  isBouncing = false;
+  engine::Transform& t = rect->transform();
+  t.SetLocalScale({1, 1, 1});
+  glide::Sequence bounce;
+  bounce.Append(glide::Scale(t, kLowScale, kDownDuration).Ease(glide::Ease::OutQuad));
+  bounce.Append(glide::Scale(t, 1, kUpDuration).Ease(glide::Ease::OutQuad));
+  bounce.AppendCallback([this] { isBouncing = false; });
+  bounceTween = bounce.LinkTo(*this).Play();
 }
 
 void BounceUI::OnDisable() {
-  if (!isBouncing) return;
-  StopCoroutine(bounceTween);
-  SetScale(1);
-  isBouncing = false;
-}
-
-void BounceUI::SetScale(float s) const {
-  if (engine::RectTransform* rect = target.get()) rect->transform().SetLocalScale({s, s, s});
+  Extentions::CheckKillTween(bounceTween, true);
+  isBouncing = false;  // also when the target had gone and the bounce with it
 }

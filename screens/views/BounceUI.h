@@ -1,13 +1,14 @@
 #pragma once
 // A press bounce of an interface rectangle, bound by the scene to a control:
 // from scale 1 down to 0.8 in 0.08 s, then back to 1 in 0.15 s, both eased
-// out-quad. It runs on the scaled frame time as a routine of its own object,
-// not on the in-house tweens, so an advert pause does not hold it. A bounce
-// asked for while one runs is ignored. Disabling the component ends a
-// running bounce at scale 1.
+// out-quad, as one sequence of the glide library (so the advert pause of the
+// in-house tweens does not hold it; it runs on game time). A bounce asked
+// for while one runs is ignored. Disabling the component completes a running
+// bounce, which leaves the target at scale 1; a bounce whose target is
+// destroyed ends with it, and the next one plays.
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Handle.h"
 
 namespace engine {
 class RectTransform;
@@ -20,7 +21,7 @@ class BounceUI : public engine::Component {
   static constexpr float kUpDuration = 0.15f;
 
   engine::Ref<engine::RectTransform> target;
-  engine::RoutineHandle bounceTween;  // the running bounce
+  engine::glide::Handle bounceTween;  // the running bounce
   bool isBouncing = false;
 
   void PlayBounce();
@@ -29,8 +30,4 @@ class BounceUI : public engine::Component {
 
  protected:
   void OnDisable() override;
-
- private:
-  engine::Routine Bounce();
-  void SetScale(float s) const;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/Handle.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -67,4 +68,8 @@ bool Extentions::CheckSetString(engine::Text* label, const std::string& content)
   if (!label || content.empty()) return false;
   label->SetText(content);
   return true;
+}
+
+void Extentions::CheckKillTween(const engine::glide::Handle& tween, bool OnComplate) {
+  if (tween.IsActive()) tween.Kill(OnComplate);
 }

@@ -22,7 +22,10 @@
 
 namespace engine {
 class Text;
+namespace glide {
+class Handle;
 }
+}  // namespace engine
 
 class Extentions {
  public:
@@ -53,6 +56,10 @@ class Extentions {
       swap(list[k], list[n - 1]);
     }
   }
+
+  // Kills a tween of the glide library when there is one running,
+  // completing it first when `OnComplate` is set.
+  static void CheckKillTween(const engine::glide::Handle& tween, bool OnComplate);
 
   // Writes `content` into the label and answers true when there is a label
   // and `content` is not empty; otherwise changes nothing and answers false.

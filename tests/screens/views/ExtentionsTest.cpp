@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "RuntimeFixture.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Glide.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -101,6 +103,25 @@ TEST_F(Views, CheckSetStringWritesOnlyRealContentIntoALabel) {
   EXPECT_FALSE(Extentions::CheckSetString(nullptr, "new"));
   EXPECT_TRUE(Extentions::CheckSetString(label, "new"));
   EXPECT_EQ(label->text(), "new");
+}
+
+TEST_F(Views, CheckKillTweenCompletesTheTweenOnlyWhenAsked) {
+  namespace glide = engine::glide;
+  for (const bool complete : {false, true}) {
+    SCOPED_TRACE(complete);
+    engine::GameObject* g = engine::GameObject::Create("panel");
+    int completed = 0;
+    const glide::Handle h = glide::Scale(g->transform(), 2, 1).OnComplete([&] { ++completed; }).Play();
+    engine::HeadlessBackend::Step(0.25f);
+    const float mid = g->transform().localScale().x;
+    Extentions::CheckKillTween(h, complete);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_EQ(completed, complete ? 1 : 0);
+    EXPECT_EQ(g->transform().localScale().x, complete ? 2 : mid);
+    Extentions::CheckKillTween(h, true);  // ended: nothing more
+    EXPECT_EQ(completed, complete ? 1 : 0);
+  }
+  Extentions::CheckKillTween(glide::Handle(), true);  // no tween given
 }
 
 }  // namespace

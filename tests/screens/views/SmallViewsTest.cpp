@@ -16,6 +16,7 @@
 #include "framework/tween/TweenManager.h"
 #include "screens/views/BounceUI.h"
 #include "screens/views/CameraResizer.h"
+#include "screens/views/Extentions.h"
 #include "screens/views/ParticleGravityDelay.h"
 
 namespace {
@@ -93,6 +94,30 @@ TEST_F(Bounce, DeactivatedMidBounceItRestsAndCanBounceAgain) {
   bounce->gameObject().SetActive(true);
   bounce->PlayBounce();
   EXPECT_TRUE(bounce->isBouncing);
+}
+
+TEST_F(Bounce, ATargetDestroyedMidBounceEndsItAndANewTargetBouncesAgain) {
+  engine::GameObject* button = engine::GameObject::Create("other button");
+  bounce->target = button->AddComponent<engine::RectTransform>();
+  bounce->PlayBounce();
+  HeadlessBackend::Step(0.04f);
+  engine::GameObject::Destroy(button);
+  HeadlessBackend::Step(0.04f);
+  HeadlessBackend::Step(0.04f);
+  EXPECT_FALSE(bounce->bounceTween.IsActive());
+  bounce->target = target;
+  bounce->PlayBounce();
+  HeadlessBackend::Step(0.04f);
+  EXPECT_LT(Scale(), 1);
+}
+
+TEST_F(Bounce, RunsOnTheInterfaceTweensAndCompletesWhenKilledWithCompletion) {
+  bounce->PlayBounce();
+  HeadlessBackend::Step(0.04f);
+  EXPECT_TRUE(bounce->bounceTween.IsPlaying());
+  Extentions::CheckKillTween(bounce->bounceTween, true);
+  EXPECT_EQ(Scale(), 1);
+  EXPECT_FALSE(bounce->isBouncing);
 }
 
 TEST_F(Bounce, WithoutTargetNothingBounces) {
