@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "framework/tween/EasingFunction.h"
+#include "engine/tween/Motion.h"
 
 void SkeletonBase::Awake() {
   engine::SkeletonAnimation* skeleton = Anim();
@@ -17,7 +17,7 @@ void SkeletonBase::Awake() {
   });
 }
 
-void SkeletonBase::OnDisable() { StopCoroutine(tween); }
+void SkeletonBase::OnDisable() { tween.Kill(); }
 
 void SkeletonBase::OnDestroy() {
   if (engine::SkeletonAnimation* skeleton = relayed_.get()) skeleton->AnimationState().Event.Remove(relayToken_);
@@ -62,24 +62,15 @@ float SkeletonBase::SetTimeAnim(int trackIndex, const std::string& animationName
 }
 
 void SkeletonBase::Fade(bool appear, float timeFade, Action callback) {
-  StopCoroutine(tween);
+  tween.Kill();
   const float from = appear ? 0.0f : 1.0f;
-  tween = StartCoroutine(FadeAlpha(from, 1 - from, timeFade, std::move(callback)));
-}
-
-engine::Routine SkeletonBase::FadeAlpha(float from, float to, float duration, Action callback) {
   auto write = [this](float alpha) {
     if (engine::SkeletonAnimation* skeleton = Anim()) skeleton->Skeleton().SetAlpha(alpha);
   };
   write(from);
-  float elapsed = 0;
-  while (elapsed < duration) {
-    co_await engine::NextFrame();
-    elapsed += engine::Time::deltaTime();
-    write(KIT::EasingFunction::EaseOutQuad(from, to, std::min(elapsed / duration, 1.0f)));
-  }
-  write(to);
-  if (callback) callback();
+  engine::glide::Motion fade = engine::glide::Float(from, 1 - from, timeFade, write).LinkTo(*this);
+  if (callback) fade = std::move(fade).OnComplete(std::move(callback));
+  tween = fade.Play();
 }
 
 bool SkeletonBase::HasAnim(std::string_view animationName) const {

@@ -5,9 +5,9 @@
 // animation that cannot play runs its completion action at once and reports
 // a length of 0, so whoever waits on it goes on.
 //
-// The fade runs as a routine of this component on the game's scaled frame
-// time, eased out-quad, not on the in-house tweens, so an advert pause does
-// not hold it; disabling the component ends it without its action.
+// The fade is an interface tween (glide) on the game's scaled time with the
+// library's default ease, not an in-house tween, so an advert pause does not
+// hold it; disabling the component ends it without its action.
 //
 // The event relay listens to the skeleton set when the wrapper is created,
 // so a template sets animmation before the object joins the scene.
@@ -23,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "engine/tween/Handle.h"
 
 class SkeletonBase : public engine::Component {
  public:
@@ -32,7 +33,7 @@ class SkeletonBase : public engine::Component {
   engine::Ref<engine::SkeletonAnimation> animmation;
   std::vector<std::string> idleAnimNames;
   std::shared_ptr<engine::TrackEntry> trackEntry;  // the entry of the last SetAnim
-  engine::RoutineHandle tween;                     // the running fade
+  engine::glide::Handle tween;                     // the running fade
   // Every animation event of the skeleton, on any track.
   engine::Event<engine::TrackEntry&, const engine::SkeletonEvent&> AnimationEvent;
 
@@ -68,8 +69,6 @@ class SkeletonBase : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Routine FadeAlpha(float from, float to, float duration, Action callback);
-
   engine::Ref<engine::SkeletonAnimation> relayed_;  // the skeleton whose events are relayed
   engine::ListenerToken relayToken_ = 0;
 };
