@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/board/MainBoard.h"
+#include "content/hud/MainHud.h"
 #include "content/ui/SceneEventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -27,7 +28,8 @@ void LoadSaveRecord() {
 
 void BuildMainScene() {
   Content::BuildSceneEventSystem();
-  Content::BuildMainBoard().manager->Init();
+  // The HUD's start sets up the saved level.
+  Content::BuildMainHud(Content::BuildMainBoard());
 }
 
 }  // namespace

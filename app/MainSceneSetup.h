@@ -2,9 +2,9 @@
 // How a run of the game starts until its entry scene exists: the configs are
 // loaded, then the save record (on the first run, when none is stored, the
 // first-run record is stored and used), then the scene "MainScene" is loaded:
-// its event system and the main board with the saved level set up, so the
-// level's enemies and the saved player fighters take their cells. The HUD is
-// not part of it yet.
+// its event system, the main board and the HUD over it, whose start sets the
+// saved level up, so the level's enemies and the saved player fighters take
+// their cells.
 //
 // The player's preference store must be bound for the whole run (PlayerData).
 #include "engine/core/Coroutine.h"

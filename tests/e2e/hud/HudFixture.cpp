@@ -1,0 +1,93 @@
+#include "HudFixture.h"
+
+#include "content/ui/SceneEventSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/KitConfigManager.h"
+#include "game/config/BackgroundConfig.h"
+#include "game/config/CharacterConfig.h"
+#include "game/config/LevelConfig.h"
+#include "platform/ServiceSettings.h"
+#include "services/sdk/AnalyticsManager.h"
+
+namespace hud_test {
+
+void HudTest::SetUp() {
+  RuntimeTest::SetUp();
+  engine::Random::InitState(2024);
+  engine::Screen::SetResolution(1080, 1920);
+  platform::ServiceSettings::Current().analytics.dependencyStatus = "Missing";
+  using namespace Game::Config;
+  engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
+      {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
+  for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frames(1);
+  ASSERT_TRUE(load.IsCompleted());
+  load.Result();
+}
+
+void HudTest::Remote(const std::string& key, int value) { engine::Preferences::SetInt(key, value); }
+
+void HudTest::StartScene(int level, double coin, std::vector<LevelCellData> cells, int gem) {
+  GameData record = GameData::CreateGameData();
+  record.level = level;
+  record.coin = coin;
+  record.gem = gem;
+  record.characters = std::move(cells);
+  GameData::Save(record);
+  GameData::Load();
+  Content::BuildSceneEventSystem();
+  board = Content::BuildMainBoard();
+  manager = board.manager;
+  manager->OnInitLevel.Add([this] { ++levelsSetUp; });
+  scene = Content::BuildMainHud(board);
+  hud = scene.controller;
+  popup = scene.resultPopup;
+  ASSERT_TRUE(WaitForLevel());
+}
+
+bool HudTest::WaitForLevel(float seconds) {
+  const int before = levelsSetUp;
+  const int frames = static_cast<int>(seconds / kFrame);
+  for (int i = 0; i < frames && levelsSetUp == before; ++i) Frames(1);
+  // The HUD's own listener ran in the same raise.
+  return levelsSetUp > before;
+}
+
+void HudTest::Frames(int count) {
+  for (int i = 0; i < count; ++i) engine::Runtime::Current().Step(kFrame);
+}
+
+void HudTest::Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+std::vector<std::string> HudTest::Events() const {
+  auto* analytics = VelquorSDK::AnalyticsManager::Instance();
+  return analytics ? analytics->_listTempEvent : std::vector<std::string>{};
+}
+
+bool HudTest::Sent(const std::string& name) const {
+  for (const auto& e : Events()) {
+    if (e == name) return true;
+  }
+  return false;
+}
+
+std::vector<HudTest::NewCharacter*> HudTest::Fighters(Team team) const {
+  std::vector<NewCharacter*> all;
+  manager->Foreach(team, [&all](NewCharacter* c) { all.push_back(c); });
+  return all;
+}
+
+HudTest::NewCharacter* HudTest::PlayerAt(int x, int y) const {
+  for (NewCharacter* c : Fighters(Team::Player)) {
+    Game::Battle::Cell cell;
+    manager->matrix->Snapping(c->Position(), cell);
+    if (cell.x == x && cell.y == y) return c;
+  }
+  return nullptr;
+}
+
+void HudTest::EndFight(Team winner) { manager->OnLastAlive.Invoke(winner); }
+
+}  // namespace hud_test
