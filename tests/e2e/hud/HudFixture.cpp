@@ -1,10 +1,18 @@
 #include "HudFixture.h"
 
 #include "content/ui/SceneEventSystem.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/KitTooltip.h"
+#include "framework/ui/KitTooltipManager.h"
 #include "framework/core/KitConfigManager.h"
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
@@ -13,6 +21,13 @@
 #include "services/sdk/AnalyticsManager.h"
 
 namespace hud_test {
+
+void HudTest::TearDown() {
+  engine::Runtime::Reset();
+  engine::Preferences::Bind(nullptr);
+  store_.reset();
+  RuntimeTest::TearDown();
+}
 
 void HudTest::SetUp() {
   RuntimeTest::SetUp();
@@ -55,6 +70,24 @@ bool HudTest::WaitForLevel(float seconds) {
   return levelsSetUp > before;
 }
 
+void HudTest::StoreOnDisk() {
+  store_ = engine::PreferenceStore::Open(dataFolder() / "preferences.db");
+  engine::Preferences::Bind(store_.get());
+}
+
+GameData HudTest::StoredRecord() const {
+  auto other = engine::PreferenceStore::Open(dataFolder() / "preferences.db");
+  std::optional<GameData> record = engine::Json::FromJson<GameData>(other->GetString(GameData::KEY));
+  EXPECT_TRUE(record.has_value()) << "no save record on disk";
+  return record.value_or(GameData{});
+}
+
+std::string HudTest::Tooltip() const {
+  KIT::KitTooltipManager* tooltips = KIT::KitTooltipManager::Instance();
+  KIT::KitTooltip* item = tooltips ? tooltips->currentItem.get() : nullptr;
+  return item && item->gameObject().activeSelf() ? item->txtTooltip->text() : "";
+}
+
 void HudTest::Frames(int count) {
   for (int i = 0; i < count; ++i) engine::Runtime::Current().Step(kFrame);
 }
@@ -86,6 +119,46 @@ HudTest::NewCharacter* HudTest::PlayerAt(int x, int y) const {
     if (cell.x == x && cell.y == y) return c;
   }
   return nullptr;
+}
+
+engine::Vector3 HudTest::Centre(int x, int y) const {
+  engine::Vector3 centre;
+  manager->FindPosition(x, y, centre);
+  return centre;
+}
+
+engine::Vector2 HudTest::ScreenOf(engine::Vector3 world) const {
+  const engine::Vector3 screen = board.camera->WorldToScreenPoint(world);
+  return {screen.x, screen.y};
+}
+
+void HudTest::Drag(Game::Battle::Cell from, Game::Battle::Cell to) {
+  const engine::Vector3 a = Centre(from.x, from.y), b = Centre(to.x, to.y);
+  engine::HeadlessBackend::TouchDown(ScreenOf(a));
+  Frames(1);
+  engine::HeadlessBackend::TouchMove(ScreenOf((a + b) * 0.5f));
+  Frames(1);
+  engine::HeadlessBackend::TouchMove(ScreenOf(b));
+  Frames(1);
+  engine::HeadlessBackend::TouchUp(ScreenOf(b));
+  Frames(2);
+}
+
+void HudTest::Tap(const engine::GameObject& object) {
+  engine::Canvas::ForceUpdateCanvases();
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+  const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>(true);
+  const engine::Camera* camera = canvas ? canvas->viewCamera() : nullptr;
+  const engine::Vector2 screen =
+      camera ? engine::Vector2{camera->WorldToScreenPoint(middle).x, camera->WorldToScreenPoint(middle).y}
+             : engine::Vector2{middle.x, middle.y};
+  engine::HeadlessBackend::TouchDown(screen);
+  Frames(1);
+  engine::HeadlessBackend::TouchUp(screen);
+  Frames(1);
 }
 
 void HudTest::EndFight(Team winner) { manager->OnLastAlive.Invoke(winner); }

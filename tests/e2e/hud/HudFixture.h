@@ -6,6 +6,7 @@
 // Frames are 1/60 s.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "content/board/MainBoard.h"
 #include "content/hud/MainHud.h"
 #include "engine/core/Math.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/ui/KitButton.h"
 #include "game/battle/NewCharacter.h"
 #include "game/battle/NewGameManager.h"
 #include "game/data/GameData.h"
@@ -32,6 +35,7 @@ class HudTest : public testing_support::RuntimeTest {
   static constexpr float kFrame = 1.0f / 60;
 
   void SetUp() override;
+  void TearDown() override;
 
   // A remote switch or number, as a fetch would have stored it.
   static void Remote(const std::string& key, int value);
@@ -39,6 +43,13 @@ class HudTest : public testing_support::RuntimeTest {
   void StartScene(int level, double coin, std::vector<LevelCellData> board = {}, int gem = 0);
   // Steps until the next level set-up (OnInitLevel); false when none came.
   bool WaitForLevel(float seconds = 10);
+
+  // The preferences in a file of the data folder from now on, as in the game.
+  void StoreOnDisk();
+  // The save record as a new process would read it from that file.
+  GameData StoredRecord() const;
+  // The text of the last tooltip shown, or "".
+  std::string Tooltip() const;
 
   void Frames(int count);
   void Seconds(float seconds);
@@ -55,6 +66,13 @@ class HudTest : public testing_support::RuntimeTest {
     return ref && ref->gameObject().activeInHierarchy();
   }
   bool Shown(const engine::Ref<engine::GameObject>& ref) const { return ref && ref->activeInHierarchy(); }
+  // The centre of a board cell, and where the screen shows a world point.
+  engine::Vector3 Centre(int x, int y) const;
+  engine::Vector2 ScreenOf(engine::Vector3 world) const;
+  // A touch from one cell's centre to another's, a frame for each step.
+  void Drag(Game::Battle::Cell from, Game::Battle::Cell to);
+  // A tap on the middle of an interface object, as a finger gives it.
+  void Tap(const engine::GameObject& object);
   // The end of a fight, as the level manager reports it.
   void EndFight(Team winner);
 
@@ -64,6 +82,9 @@ class HudTest : public testing_support::RuntimeTest {
   Game::Battle::NewGameManager* manager = nullptr;
   WinLosePopup* popup = nullptr;
   int levelsSetUp = 0;
+
+ private:
+  std::unique_ptr<engine::PreferenceStore> store_;
 };
 
 }  // namespace hud_test
