@@ -33,6 +33,10 @@ void HudTest::SetUp() {
   RuntimeTest::SetUp();
   engine::Random::InitState(2024);
   engine::Screen::SetResolution(1080, 1920);
+  LoadConfigs();
+}
+
+void HudTest::LoadConfigs() {
   platform::ServiceSettings::Current().analytics.dependencyStatus = "Missing";
   using namespace Game::Config;
   engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
@@ -51,6 +55,10 @@ void HudTest::StartScene(int level, double coin, std::vector<LevelCellData> cell
   record.gem = gem;
   record.characters = std::move(cells);
   GameData::Save(record);
+  BuildScene();
+}
+
+void HudTest::BuildScene() {
   GameData::Load();
   Content::BuildSceneEventSystem();
   board = Content::BuildMainBoard();

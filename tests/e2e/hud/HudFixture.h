@@ -41,6 +41,10 @@ class HudTest : public testing_support::RuntimeTest {
   static void Remote(const std::string& key, int value);
   // Stores the record, builds the scene and steps until its level is set up.
   void StartScene(int level, double coin, std::vector<LevelCellData> board = {}, int gem = 0);
+  // The scene from the record already stored, as a new run of the game
+  // builds it, stepped until its level is set up.
+  void BuildScene();
+  void LoadConfigs();
   // Steps until the next level set-up (OnInitLevel); false when none came.
   bool WaitForLevel(float seconds = 10);
 
