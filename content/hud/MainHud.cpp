@@ -50,10 +50,10 @@ GameObject* SafePanel(GameObject* canvas, const char* name) {
 // A round blue button with an icon and, when asked, a red dot.
 KIT::KitButton* RoundButton(GameObject* parent, const char* name, const char* icon, Vector2 anchor, Vector2 position,
                             engine::Ref<GameObject>* notify = nullptr) {
-  KIT::KitButton* button = Button(parent, name, "btn_round", anchor, position, {130, 130});
-  Picture(&button->gameObject(), "Icon", icon, kCentre, {0, 4}, {82, 82});
+  KIT::KitButton* button = Button(parent, name, "btn_round", anchor, position, {120, 120});
+  Picture(&button->gameObject(), "Icon", icon, kCentre, {0, 4}, {76, 76});
   if (notify) {
-    GameObject* dot = &Picture(&button->gameObject(), "Notify", "notify_dot", kCentre, {46, 46}, {48, 48})->gameObject();
+    GameObject* dot = &Picture(&button->gameObject(), "Notify", "notify_dot", kCentre, {42, 42}, {46, 46})->gameObject();
     dot->SetActive(false);
     *notify = dot;
   }
@@ -78,8 +78,8 @@ KIT::KitButton* BuyButton(GameObject* parent, bool melee) {
   FighterHead(face, melee, {-82, 10});
   Label(face, "Type", melee ? "Melee" : "Ranged", kCentre, {52, 34}, {170, 50}, 36, kPriceInk);
   auto* price = face->AddComponent<Game::Scripts::ButtonPriceComponent>();
-  price->sp_icon = &Picture(face, "Coin", "coin", kCentre, {8, -26}, {50, 50})->gameObject();
-  price->txt_price = Label(face, "Price", "", kCentre, {80, -26}, {130, 60}, 42, kPriceInk, engine::TextAnchor::MiddleLeft);
+  price->sp_icon = &Picture(face, "Coin", "coin", kCentre, {2, -26}, {50, 50})->gameObject();
+  price->txt_price = Label(face, "Price", "", kCentre, {92, -26}, {124, 60}, 42, kPriceInk, engine::TextAnchor::MiddleLeft);
   return button;
 }
 
@@ -97,7 +97,7 @@ KIT::KitButton* AdsButton(GameObject* parent, bool melee) {
 
 // A counter pill: an icon that the flying rewards aim at, and the number.
 engine::Text* Counter(GameObject* parent, const char* name, const char* icon, float x, GameObject** iconObject) {
-  GameObject* pill = &Picture(parent, name, "pill", kTop, {x, -95}, {300, 84})->gameObject();
+  GameObject* pill = &Picture(parent, name, "pill", kTop, {x, -80}, {300, 84})->gameObject();
   *iconObject = &Picture(pill, "Icon", icon, kCentre, {-128, 2}, {96, 96})->gameObject();
   return Label(pill, "Amount", "0", kCentre, {22, 0}, {220, 76}, 48, kWhite);
 }
@@ -117,17 +117,17 @@ engine::UIParticles* Collection(GameObject* parent, const char* name, const char
 }
 
 void BuildBandBar(GameObject* top, GameUIController& hud) {
-  GameObject* bar = &Box(top, "BandBar", kTop, {0, -372}, {880, 120})->gameObject();
+  GameObject* bar = &Box(top, "BandBar", kTop, {0, -318}, {880, 110})->gameObject();
   auto* band = bar->AddComponent<UIProcessUnlockBG>();
-  Picture(bar, "Track", "band_track", kCentre, {0, 0}, {620, 56});
+  Picture(bar, "Track", "band_track", kCentre, {0, 0}, {620, 54});
   for (int i = 0; i < 10; ++i) {
     const float x = -252 + 56.0f * i;
     Picture(bar, "Slot" + std::to_string(i + 1), "band_slot", kCentre, {x, 0}, {40, 40});
     band->lstImgLevel.emplace_back(Picture(bar, "Dot" + std::to_string(i + 1), "band_dot", kCentre, {x, 0}, {38, 38}));
   }
   for (const float x : {-380.0f, 380.0f}) {
-    GameObject* frame = &Picture(bar, x < 0 ? "StartFrame" : "EndFrame", "band_frame", kCentre, {x, 0}, {120, 120})->gameObject();
-    engine::Image* thumbnail = Picture(frame, "Thumbnail", "", kCentre, {0, 3}, {96, 94});
+    GameObject* frame = &Picture(bar, x < 0 ? "StartFrame" : "EndFrame", "band_frame", kCentre, {x, 0}, {106, 106})->gameObject();
+    engine::Image* thumbnail = Picture(frame, "Thumbnail", "", kCentre, {0, 3}, {84, 82});
     thumbnail->SetColor(kWhite);
     (x < 0 ? band->img_Start : band->img_End) = thumbnail;
   }
@@ -158,12 +158,12 @@ void BuildSecretBox(GameObject* top, GameUIController& hud) {
 
 void BuildHudCanvas(GameObject* canvas, GameUIController& hud) {
   GameObject* top = SafePanel(canvas, "SafeTop");
-  hud.btn_setting = RoundButton(top, "Settings", "icon_gear", kTopLeft, {95, -95});
-  hud.btn_MyCards = RoundButton(top, "Gallery", "icon_cards", kTopRight, {-95, -95});
-  hud.btn_daily = RoundButton(top, "Daily", "icon_gift", kTopLeft, {95, -245}, &hud.dailyNotifyObj);
-  hud.btn_summon = RoundButton(top, "Summon", "icon_summon", kTopRight, {-95, -245}, &hud.summonNotifyObj);
-  GameObject* plate = &Picture(top, "LevelPlate", "level_plate", kTop, {0, -238}, {420, 110})->gameObject();
-  hud.txt_level = Label(plate, "Level", "Level 1", kCentre, {0, 4}, {400, 90}, 60, kBrownInk);
+  hud.btn_setting = RoundButton(top, "Settings", "icon_gear", kTopLeft, {90, -80});
+  hud.btn_MyCards = RoundButton(top, "Gallery", "icon_cards", kTopRight, {-90, -80});
+  hud.btn_daily = RoundButton(top, "Daily", "icon_gift", kTopLeft, {90, -205}, &hud.dailyNotifyObj);
+  hud.btn_summon = RoundButton(top, "Summon", "icon_summon", kTopRight, {-90, -205}, &hud.summonNotifyObj);
+  GameObject* plate = &Picture(top, "LevelPlate", "level_plate", kTop, {0, -200}, {400, 104})->gameObject();
+  hud.txt_level = Label(plate, "Level", "Level 1", kCentre, {0, 4}, {380, 86}, 58, kBrownInk);
   BuildBandBar(top, hud);
   BuildSecretBox(top, hud);
 
@@ -210,8 +210,8 @@ void BuildResourcesCanvas(GameObject* canvas, GameUIController& hud) {
   hud.coinInfoView = coinView;
   hud.gemInfoView = gemView;
   // The coins and gems leave from where the result popup shows them.
-  hud.fx_coin = Collection(canvas, "CoinBurst", "coin", {-60, 270}, GameUIController::COIN_PARTICLES, coinIcon);
-  hud.fx_gem = Collection(canvas, "GemBurst", "gem", {230, 270}, GameUIController::GEM_PARTICLES, gemIcon);
+  hud.fx_coin = Collection(canvas, "CoinBurst", "coin", {-60, 235}, GameUIController::COIN_PARTICLES, coinIcon);
+  hud.fx_gem = Collection(canvas, "GemBurst", "gem", {230, 235}, GameUIController::GEM_PARTICLES, gemIcon);
 }
 
 }  // namespace

@@ -40,17 +40,17 @@ AnimationClip::Curve Shade(float from, float to, float length) {
   return {"Shade", AnimationClip::Property::Alpha, {{0, {from, 0, 0}}, {length, {to, 0, 0}}}};
 }
 
-engine::UIParticles* Confetti(engine::GameObject* parent, const char* name, float x) {
-  auto* burst = Box(parent, name, kCentre, {x, 440}, {10, 10})->gameObject().AddComponent<engine::UIParticles>();
+engine::UIParticles* Confetti(engine::GameObject* parent, const char* name, float x, engine::Color colour) {
+  auto* burst = Box(parent, name, kCentre, {x, 400}, {10, 10})->gameObject().AddComponent<engine::UIParticles>();
   burst->sprite = Sprite("confetti");
-  burst->SetColor({1.0f, 0.85f, 0.3f, 1});
-  burst->burstCount = 26;
-  burst->size = 26;
-  burst->minSpeed = 500;
-  burst->maxSpeed = 1100;
-  burst->gravityModifier = 1.4f;
+  burst->SetColor(colour);
+  burst->burstCount = 24;
+  burst->size = 46;
+  burst->minSpeed = 280;
+  burst->maxSpeed = 720;
+  burst->gravityModifier = 0.9f;
   burst->flyDelay = 0;
-  burst->lifetime = 1.3f;
+  burst->lifetime = 1.6f;
   return burst;
 }
 
@@ -72,32 +72,32 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
   auto* shade = Stretch(root, "Shade")->gameObject().AddComponent<engine::Image>();
   shade->SetColor(kShade);
 
-  engine::RectTransform* content = Box(root, "Content", kCentre, {0, 60}, {920, 1040});
+  engine::RectTransform* content = Box(root, "Content", kCentre, {0, 60}, {920, 960});
   engine::GameObject* body = &content->gameObject();
   popup->content = content;
   popup->posHideMrec = {0, 60, 0};
   popup->posShowMrec = {0, -300, 0};
-  Picture(body, "Panel", "panel", kCentre, {0, 0}, {920, 1040});
+  Picture(body, "Panel", "panel", kCentre, {0, 0}, {920, 960});
 
-  engine::GameObject* win = &Picture(body, "BannerWin", "ribbon_win", kCentre, {0, 470}, {820, 190})->gameObject();
+  engine::GameObject* win = &Picture(body, "BannerWin", "ribbon_win", kCentre, {0, 430}, {820, 190})->gameObject();
   Label(win, "Title", "VICTORY!", kCentre, {0, 14}, {640, 120}, 84, kBrownInk);
-  engine::GameObject* lose = &Picture(body, "BannerLose", "ribbon_lose", kCentre, {0, 470}, {820, 190})->gameObject();
+  engine::GameObject* lose = &Picture(body, "BannerLose", "ribbon_lose", kCentre, {0, 430}, {820, 190})->gameObject();
   Label(lose, "Title", "DEFEAT", kCentre, {0, 14}, {640, 120}, 84, kInk);
   popup->bannerWin = win;
   popup->bannerLoser = lose;
-  popup->particleSystemL = Confetti(body, "ConfettiL", -360);
-  popup->particleSystemR = Confetti(body, "ConfettiR", 360);
+  popup->particleSystemL = Confetti(body, "ConfettiL", -360, {1.0f, 0.84f, 0.25f, 1});
+  popup->particleSystemR = Confetti(body, "ConfettiR", 360, {1.0f, 0.45f, 0.62f, 1});
 
-  Label(body, "Caption", "REWARD", kCentre, {0, 320}, {600, 60}, 40, {0.72f, 0.78f, 1, 1});
-  engine::GameObject* coinsOnly = &Box(body, "CoinReward", kCentre, {0, 210}, {800, 150})->gameObject();
+  Label(body, "Caption", "REWARD", kCentre, {0, 280}, {600, 60}, 40, {0.72f, 0.78f, 1, 1});
+  engine::GameObject* coinsOnly = &Box(body, "CoinReward", kCentre, {0, 175}, {800, 150})->gameObject();
   popup->txts_CoinReward.emplace_back(Amount(coinsOnly, "coin", 0, 0, 92));
-  engine::GameObject* coinsAndGems = &Box(body, "CoinGemReward", kCentre, {0, 210}, {800, 150})->gameObject();
+  engine::GameObject* coinsAndGems = &Box(body, "CoinGemReward", kCentre, {0, 175}, {800, 150})->gameObject();
   popup->txts_CoinReward.emplace_back(Amount(coinsAndGems, "coin", -180, 0, 84));
   popup->txts_GemReward.emplace_back(Amount(coinsAndGems, "gem", 230, 0, 84));
   popup->coinGemContainer = coinsOnly;
   popup->gemContainer = coinsAndGems;
 
-  engine::GameObject* bar = &Picture(body, "MultiplierBar", "multi_bar", kCentre, {0, 10}, {780, 110})->gameObject();
+  engine::GameObject* bar = &Picture(body, "MultiplierBar", "multi_bar", kCentre, {0, -15}, {780, 110})->gameObject();
   const char* multipliers[] = {"x2", "x3", "x5", "x3", "x2"};
   for (int i = 0; i < 5; ++i) {
     const float x = (MULTIPLIER_POSITIONS[i] + MULTIPLIER_POSITIONS[i + 1]) / 2;
@@ -106,16 +106,16 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
   popup->arrow = &Picture(bar, "Arrow", "multi_arrow", kCentre, {MULTIPLIER_POSITIONS[0], 86}, {70, 80})->rectTransform();
   popup->lstPosition.assign(std::begin(MULTIPLIER_POSITIONS), std::end(MULTIPLIER_POSITIONS));
 
-  KIT::KitButton* claim = Button(body, "ClaimReward", "btn_claim", kCentre, {0, -190}, {600, 170});
+  KIT::KitButton* claim = Button(body, "ClaimReward", "btn_claim", kCentre, {0, -200}, {600, 170});
   engine::GameObject* face = &claim->gameObject();
   Picture(face, "Video", "icon_video", kCentre, {-205, 8}, {84, 66});
-  Label(face, "Claim", "CLAIM", kCentre, {-50, 8}, {220, 90}, 58, kWhite);
-  Picture(face, "Coin", "coin", kCentre, {95, 8}, {70, 70});
-  popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {195, 8}, {150, 90}, 54, kWhite,
+  Label(face, "Claim", "CLAIM", kCentre, {-62, 8}, {220, 90}, 58, kWhite);
+  Picture(face, "Coin", "coin", kCentre, {90, 8}, {64, 64});
+  popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {202, 8}, {150, 90}, 54, kWhite,
                                   engine::TextAnchor::MiddleLeft);
   popup->btn_ClaimReward = face->GetComponent<engine::Button>();
 
-  KIT::KitButton* noThanks = Button(body, "NoThanks", "", kCentre, {0, -370}, {560, 100});
+  KIT::KitButton* noThanks = Button(body, "NoThanks", "", kCentre, {0, -350}, {560, 100});
   noThanks->gameObject().GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   Label(&noThanks->gameObject(), "Text", "No thanks", kCentre, {-70, 0}, {300, 80}, 46, {0.8f, 0.84f, 1, 1});
   Picture(&noThanks->gameObject(), "Coin", "coin", kCentre, {105, 0}, {56, 56});
