@@ -77,7 +77,11 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
   popup->content = content;
   popup->posHideMrec = {0, 60, 0};
   popup->posShowMrec = {0, -300, 0};
-  Picture(body, "Panel", "panel", kCentre, {0, 0}, {920, 960});
+  // In three slices, so that only the rounded ends are drawn with their
+  // transparency: the middle is opaque and is copied as it is.
+  Picture(body, "PanelTop", "panel_top", {0.5f, 1}, {0, -100}, {920, 200});
+  Picture(body, "PanelMiddle", "panel_mid", kCentre, {0, -40}, {920, 640});
+  Picture(body, "PanelBottom", "panel_bottom", {0.5f, 0}, {0, 60}, {920, 120});
 
   engine::GameObject* win = &Picture(body, "BannerWin", "ribbon_win", kCentre, {0, 430}, {820, 190})->gameObject();
   Label(win, "Title", "VICTORY!", kCentre, {0, 14}, {640, 120}, 84, kBrownInk);
@@ -108,9 +112,9 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
 
   KIT::KitButton* claim = Button(body, "ClaimReward", "btn_claim", kCentre, {0, -200}, {600, 170});
   engine::GameObject* face = &claim->gameObject();
-  Picture(face, "Video", "icon_video", kCentre, {-205, 8}, {84, 66});
-  Label(face, "Claim", "CLAIM", kCentre, {-62, 8}, {220, 90}, 58, kWhite);
-  Picture(face, "Coin", "coin", kCentre, {90, 8}, {64, 64});
+  Picture(face, "Video", "icon_video", kCentre, {-214, 8}, {84, 66});
+  Label(face, "Claim", "CLAIM", kCentre, {-58, 8}, {210, 90}, 52, kWhite);
+  Picture(face, "Coin", "coin", kCentre, {84, 8}, {62, 62});
   popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {202, 8}, {150, 90}, 54, kWhite,
                                   engine::TextAnchor::MiddleLeft);
   popup->btn_ClaimReward = face->GetComponent<engine::Button>();
