@@ -61,6 +61,8 @@ class GameObject : public Object {
   // Deferred to the end of the frame; children go with their parent.
   static void Destroy(GameObject* object);
   static void Destroy(Component* component);
+  // Destroy was called, or the object is being destroyed now (its OnDisable
+  // calls of a scene unload see it too).
   bool destroyQueued() const { return destroyQueued_; }
 
   // Keeps this object's root across scene loads.
