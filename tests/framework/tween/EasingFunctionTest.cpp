@@ -127,7 +127,9 @@ TEST(EasingFunctionTest, EveryCurveMatchesItsFormulaAndMirror) {
         Real c = Real(r.end) - r.start;
         Real expected = r.start + c * curve.shape(t);
         float actual = fn(r.start, r.end, t);
-        std::string where = "(" + std::to_string(r.start) + ", " + std::to_string(r.end) + ", " + std::to_string(t) + ")";
+        std::string where = "(";
+        where.append(std::to_string(r.start)).append(", ").append(std::to_string(r.end));
+        where.append(", ").append(std::to_string(t)).append(")");
         if (std::isnan(expected)) {
           EXPECT_TRUE(std::isnan(actual)) << where;
         } else {

@@ -153,7 +153,7 @@ TEST_F(KitButtonTest, RadioClickUnchecksTheEnabledButtonsOfItsGroupOnly) {
 TEST_F(KitButtonTest, RadioClickOnACheckedButtonDoesItAllAgain) {
   auto radio = [](KitButton& k) {
     k.buttonMode = Mode::RadioButton;
-    k.group = "g";
+    k.group = std::string("g");
   };
   KitButton* a = MakeButton("a", 0, 0, radio);
   KitButton* b = MakeButton("b", 200, 0, radio);
