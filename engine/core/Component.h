@@ -9,6 +9,7 @@
 //   OnDestroy  once, when destroyed (only if it had awoken)
 // and the application callbacks OnApplicationPause, OnApplicationFocus and
 // OnApplicationQuit while it is enabled and active.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ class Component : public Object {
   friend class Runtime;
   void PruneRoutines();
 
+  // The per-frame callbacks that its class overrides (AddComponent finds
+  // them): the frame loop and the physics world call only those.
+  enum Callbacks : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTriggers = 8, kAll = 15 };
+  std::uint8_t callbacks_ = kAll;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -85,11 +85,27 @@ void Runtime::RunStarts() {
   pendingStarts_.clear();
 }
 
+void Runtime::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  if (c->callbacks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+  if (c->callbacks_ & Component::kUpdate) updaters_.push_back(c);
+  if (c->callbacks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
+}
+
+void Runtime::ForgetDestroyed() {
+  auto destroyed = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStarts_}) {
+    std::erase_if(*list, destroyed);
+  }
+}
+
 template <class F>
-void Runtime::ForEachLive(F&& f) {
-  const std::size_t n = components_.size();
+void Runtime::ForEachLive(const std::vector<Component*>& list, F&& f) {
+  // By index up to the count at the start: components made during the pass
+  // wait for the next one (they have not started yet anyway).
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->destroyed_ || !c->live_ || !c->started_) continue;
     try {
       f(c);
@@ -124,7 +140,7 @@ void Runtime::Step(float realDeltaTime) {
     k.fixedAccumulator -= fixed;
     k.fixedTime += fixed;
     k.inFixedStep = true;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep);
     if (triggerStep_) Guarded("trigger step", triggerStep_);
     k.inFixedStep = false;
@@ -135,13 +151,13 @@ void Runtime::Step(float realDeltaTime) {
   RunHooks(FramePhase::Input);
   RunStarts();
 
-  ForEachLive([](Component* c) { c->Update(); });
+  ForEachLive(updaters_, [](Component* c) { c->Update(); });
   RunHooks(FramePhase::Update);
 
   scheduler_.RunRoutineStep();
   RunHooks(FramePhase::Routines);
 
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ForEachLive(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   RunHooks(FramePhase::Render);
@@ -181,8 +197,7 @@ void Runtime::FlushDestroys() {
         list.erase(it);
       }
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    ForgetDestroyed();
     // Objects and components are freed here, after nothing refers to them.
     dropped.clear();
     droppedComps.clear();
@@ -193,8 +208,7 @@ void Runtime::DestroyScene() {
   auto roots = std::exchange(sceneRoots_, {});
   for (auto& g : roots) g->DestroyNow();
   for (auto& g : roots) g->attached_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+  ForgetDestroyed();
   roots.clear();
 }
 
@@ -202,7 +216,7 @@ void Runtime::DestroyAll() {
   std::vector<std::shared_ptr<GameObject>> all = sceneRoots_;
   all.insert(all.end(), keptRoots_.begin(), keptRoots_.end());
   for (auto& g : all) g->DestroyNow();
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  ForgetDestroyed();
   pendingStarts_.clear();
   sceneRoots_.clear();
   keptRoots_.clear();
@@ -210,6 +224,9 @@ void Runtime::DestroyAll() {
   destroyObjects_.clear();
   destroyComponents_.clear();
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
 }
 
 template <class F>

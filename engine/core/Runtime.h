@@ -74,7 +74,7 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>>& sceneRoots() { return sceneRoots_; }
   std::vector<std::shared_ptr<GameObject>>& keptRoots() { return keptRoots_; }
   const std::vector<Component*>& components() const { return components_; }
-  void RegisterComponent(Component* c) { components_.push_back(c); }
+  void RegisterComponent(Component* c);
   void QueueStart(Component* c) { pendingStarts_.push_back(c); }
   void QueueDestroy(std::weak_ptr<GameObject> g) { destroyObjects_.push_back(std::move(g)); }
   void QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
@@ -92,7 +92,8 @@ class Runtime {
   Runtime() = default;
   void RunStarts();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(const std::vector<Component*>& list, F&& f);
+  void ForgetDestroyed();
   template <class F>
   void ForEachEnabled(const char* what, F&& f);
   void RunHooks(FramePhase phase);
@@ -106,6 +107,8 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> sceneRoots_;
   std::vector<std::shared_ptr<GameObject>> keptRoots_;
   std::vector<Component*> components_;
+  // Those of components_ whose class has the callback, in the same order.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
   std::vector<Component*> destroyComponents_;
