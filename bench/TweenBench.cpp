@@ -56,15 +56,14 @@ BENCHMARK(BM_TweenFramePassFloatLerps)->UseManualTime();
 
 void BM_TweenFramePassPositions(benchmark::State& state) {
   engine::Runtime::Reset();
-  std::vector<engine::Transform*> movers, plainMovers;
-  for (int i = 0; i < kTweens; ++i) {
-    movers.push_back(&engine::GameObject::Create("mover")->transform());
-    plainMovers.push_back(&engine::GameObject::Create("plain mover")->transform());
-  }
+  // The floor moves the same transforms along the same lines: each pass of
+  // either sets every position afresh.
+  std::vector<engine::Transform*> movers;
   std::vector<PlainLerp<engine::Vector3>> plain;
   for (int i = 0; i < kTweens; ++i) {
+    movers.push_back(&engine::GameObject::Create("mover")->transform());
     KIT::Tween::Position(movers[i], engine::Vector3{1, 2, 0}, kLongDuration);
-    plain.push_back({plainMovers[i]->position(), engine::Vector3{1, 2, 0}});
+    plain.push_back({movers[i]->position(), engine::Vector3{1, 2, 0}});
   }
   auto& manager = KIT::TweenManager::Instance();
   bench::AgainstFloor(
@@ -73,7 +72,7 @@ void BM_TweenFramePassPositions(benchmark::State& state) {
         for (int i = 0; i < kTweens; ++i) {
           PlainLerp<engine::Vector3>& lerp = plain[i];
           const float eased = Progress(lerp.elapsed);
-          plainMovers[i]->SetPosition(engine::Vector3::Lerp(lerp.start, lerp.target, eased));
+          movers[i]->SetPosition(engine::Vector3::Lerp(lerp.start, lerp.target, eased));
         }
       });
   state.SetItemsProcessed(state.iterations() * kTweens);
