@@ -68,13 +68,20 @@ void Runtime::RunHooks(FramePhase phase) {
 void Runtime::RegisterComponent(Component* c) {
   if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder()) orderBroken_ = true;
   components_.push_back(c);
+  if (c->callbacks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+  if (c->callbacks_ & Component::kUpdate) updaters_.push_back(c);
+  if (c->callbacks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
 }
 
 // Between the passes of a frame, never inside one: a pass walks the list by
 // index.
 void Runtime::KeepExecutionOrder() {
   auto byOrder = [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); };
-  if (orderBroken_) std::stable_sort(components_.begin(), components_.end(), byOrder);
+  if (orderBroken_) {
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+      std::stable_sort(list->begin(), list->end(), byOrder);
+    }
+  }
   orderBroken_ = false;
   std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(), byOrder);
 }
@@ -100,11 +107,20 @@ void Runtime::RunStarts() {
   pendingStarts_.clear();
 }
 
+void Runtime::ForgetDestroyed() {
+  auto destroyed = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStarts_}) {
+    std::erase_if(*list, destroyed);
+  }
+}
+
 template <class F>
-void Runtime::ForEachLive(F&& f) {
-  const std::size_t n = components_.size();
+void Runtime::ForEachLive(const std::vector<Component*>& list, F&& f) {
+  // By index up to the count at the start: components made during the pass
+  // wait for the next one (they have not started yet anyway).
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->destroyed_ || !c->live_ || !c->started_) continue;
     try {
       f(c);
@@ -139,7 +155,7 @@ void Runtime::Step(float realDeltaTime) {
     k.fixedAccumulator -= fixed;
     k.fixedTime += fixed;
     k.inFixedStep = true;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep);
     if (triggerStep_) Guarded("trigger step", triggerStep_);
     k.inFixedStep = false;
@@ -150,13 +166,13 @@ void Runtime::Step(float realDeltaTime) {
   RunHooks(FramePhase::Input);
   RunStarts();
 
-  ForEachLive([](Component* c) { c->Update(); });
+  ForEachLive(updaters_, [](Component* c) { c->Update(); });
   RunHooks(FramePhase::Update);
 
   scheduler_.RunRoutineStep();
   RunHooks(FramePhase::Routines);
 
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ForEachLive(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   RunHooks(FramePhase::Render);
@@ -196,8 +212,7 @@ void Runtime::FlushDestroys() {
         list.erase(it);
       }
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    ForgetDestroyed();
     // Objects and components are freed here, after nothing refers to them.
     dropped.clear();
     droppedComps.clear();
@@ -208,8 +223,7 @@ void Runtime::DestroyScene() {
   auto roots = std::exchange(sceneRoots_, {});
   for (auto& g : roots) g->DestroyNow();
   for (auto& g : roots) g->attached_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+  ForgetDestroyed();
   roots.clear();
 }
 
@@ -217,7 +231,7 @@ void Runtime::DestroyAll() {
   std::vector<std::shared_ptr<GameObject>> all = sceneRoots_;
   all.insert(all.end(), keptRoots_.begin(), keptRoots_.end());
   for (auto& g : all) g->DestroyNow();
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  ForgetDestroyed();
   pendingStarts_.clear();
   sceneRoots_.clear();
   keptRoots_.clear();
@@ -225,6 +239,9 @@ void Runtime::DestroyAll() {
   destroyObjects_.clear();
   destroyComponents_.clear();
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
 }
 
 template <class F>

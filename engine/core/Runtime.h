@@ -93,7 +93,8 @@ class Runtime {
   void RunStarts();
   void KeepExecutionOrder();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(const std::vector<Component*>& list, F&& f);
+  void ForgetDestroyed();
   template <class F>
   void ForEachEnabled(const char* what, F&& f);
   void RunHooks(FramePhase phase);
@@ -107,7 +108,9 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> sceneRoots_;
   std::vector<std::shared_ptr<GameObject>> keptRoots_;
   std::vector<Component*> components_;  // by execution order, then as made
-  bool orderBroken_ = false;            // one came in out of order since the last sort
+  // Those of components_ whose class has the callback, in the same order.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  bool orderBroken_ = false;  // one came in out of order since the last sort
   std::vector<Component*> pendingStarts_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
   std::vector<Component*> destroyComponents_;

@@ -3,7 +3,9 @@
 // "Sprites/Board/cell": config and other text files from assets/Resources/,
 // registered object templates, and whatever kind another module registers a
 // loader for (sprites, skeletons, sound clips). A missing path gives nullptr:
-// the caller decides how to report it.
+// the caller decides how to report it. A loader that finds something at the
+// path but cannot read it as its kind may throw: Load logs that and gives
+// nullptr, LoadAsync fails its task with it.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,11 +35,12 @@ class Resources {
     return std::static_pointer_cast<const T>(LoadAny(typeid(T), path));
   }
 
-  // Completes on a later frame, with nullptr for a missing path.
+  // Completes on a later frame, with nullptr for a missing path; fails with
+  // the loader's error for something it cannot read.
   template <class T>
   static Task<std::shared_ptr<const T>> LoadAsync(std::string path) {
     co_await NextFrame();
-    co_return Load<T>(path);
+    co_return std::static_pointer_cast<const T>(ReadAny(typeid(T), path));
   }
 
   template <class T>
@@ -51,6 +54,7 @@ class Resources {
 
  private:
   static std::shared_ptr<const void> LoadAny(std::type_index type, const std::string& path);
+  static std::shared_ptr<const void> ReadAny(std::type_index type, const std::string& path);
   static void RegisterAny(std::type_index type, AnyLoader loader);
 };
 

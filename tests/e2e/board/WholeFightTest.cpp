@@ -10,7 +10,7 @@ namespace {
 // One remote level: the level number and the 15 enemy cells, row 5, 4, 3.
 std::string Layout(int level, const std::vector<int>& ids) {
   std::string text = std::to_string(level);
-  for (int i = 0; i < 15; ++i) text += "," + std::to_string(i < static_cast<int>(ids.size()) ? ids[i] : -1);
+  for (int i = 0; i < 15; ++i) text.append(",").append(std::to_string(i < static_cast<int>(ids.size()) ? ids[i] : -1));
   return text;
 }
 
