@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/backend/QuitSignals.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/backend/sdl/SdlRasterizer.h"
@@ -89,6 +90,7 @@ int SdlBackend::RunWindow(const std::string& title) {
       }
       SdlRasterizer rasterizer(win.renderer);
       SdlInput input;
+      SdlAudioSession audio;
       bool minimised = false;
       RenderStep render([&](const DrawList& list) {
         if (!minimised) rasterizer.Draw(list);
