@@ -87,5 +87,37 @@ TEST_F(WholeFightTest, TheNextLevelStartsCleanAfterAFight) {
   EXPECT_TRUE(Fighters(Team::Player).front()->IsAlive);
 }
 
+// Both sides field the same fifteen fighters, the enemy's the player's
+// mirrored across the middle line, so neither side has the better board:
+// over many fights each side wins about half. Arrows that miss when they
+// fly up the board, and not when they fly down, tip it to the enemy.
+TEST_F(WholeFightTest, MirroredFightsAreWonByEachSideAboutHalfTheTime) {
+  // Tiers 1 to 4 of both types, front row melee-heavy, ranged at the back.
+  constexpr int kRows[3][5] = {{1, 101, 2, 102, 3}, {103, 4, 104, 3, 103}, {2, 102, 1, 101, 2}};
+  std::vector<LevelCellData> player;
+  std::vector<int> enemy;  // rows 5, 4, 3: the player's rows 0, 1, 2 mirrored
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      player.emplace_back(x, y, kRows[y][x]);
+      enemy.push_back(kRows[y][x]);
+    }
+  }
+  engine::Log::SetEnabled(false);  // thousands of targeting lines
+  constexpr int kFights = 40;
+  int playerWins = 0;
+  for (int seed = 1; seed <= kFights; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    engine::Random::InitState(static_cast<std::uint64_t>(seed));
+    winners.clear();
+    StartLevel(player, Layout(1, enemy));
+    ASSERT_TRUE(Fight());
+    playerWins += winners.front() == Team::Player;
+  }
+  engine::Log::SetEnabled(true);
+  const double share = static_cast<double>(playerWins) / kFights;
+  EXPECT_GE(share, 0.35) << playerWins << " of " << kFights;
+  EXPECT_LE(share, 0.65) << playerWins << " of " << kFights;
+}
+
 }  // namespace
 }  // namespace board_e2e
