@@ -22,8 +22,8 @@ constexpr engine::Color COLOR{1.0f, 0.91f, 0.3f, 1};
 constexpr engine::Color OUTLINE_COLOR{0.24f, 0.06f, 0.06f, 1};
 constexpr float OUTLINE_WIDTH = 3;
 // The area around the pivot in which a number starts, in world units.
-constexpr float AREA_WIDTH = 0.4f;
-constexpr float AREA_HEIGHT = 0.2f;
+constexpr float AREA_WIDTH = 0.6f;
+constexpr float AREA_HEIGHT = 0.3f;
 
 void Build(engine::GameObject& root) {
   auto* canvas = root.AddComponent<engine::Canvas>();
