@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MainBoardFixture.h"
+#include "content/arrow/ArrowTemplate.h"
+#include "engine/core/Template.h"
+#include "framework/core/KitPool.h"
+#include "game/battle/Const.h"
 
 namespace board_e2e {
 namespace {
@@ -103,6 +107,10 @@ TEST_F(WholeFightTest, MirroredFightsAreWonByEachSideAboutHalfTheTime) {
     }
   }
   engine::Log::SetEnabled(false);  // thousands of targeting lines
+  // As the entry scene does: arrows and damage numbers come from pools.
+  for (const char* path : {Content::ARROW_TEMPLATE, Game::Battle::Const::TEXT_DAMAGE}) {
+    KIT::KitPool::RegisterPool(engine::Templates::Find(path), 30);
+  }
   constexpr int kFights = 40;
   int playerWins = 0;
   for (int seed = 1; seed <= kFights; ++seed) {
