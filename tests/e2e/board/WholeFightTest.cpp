@@ -93,10 +93,11 @@ TEST_F(WholeFightTest, TheNextLevelStartsCleanAfterAFight) {
 
 // Both sides field the same fifteen fighters, the enemy's the player's
 // mirrored across the middle line, so neither side has the better board:
-// over many fights each side wins about half. Arrows that miss when they
-// fly up the board, and not when they fly down, tip it to the enemy.
+// over many fights each side wins about half. Arrows that miss more often
+// flying up the board than down it, or that leave from further forward on
+// one side, tip every fight to one side.
 TEST_F(WholeFightTest, MirroredFightsAreWonByEachSideAboutHalfTheTime) {
-  // Tiers 1 to 4 of both types, front row melee-heavy, ranged at the back.
+  // Tiers 1 to 4 of both types, mixed over the rows, as in the fight benchmark.
   constexpr int kRows[3][5] = {{1, 101, 2, 102, 3}, {103, 4, 104, 3, 103}, {2, 102, 1, 101, 2}};
   std::vector<LevelCellData> player;
   std::vector<int> enemy;  // rows 5, 4, 3: the player's rows 0, 1, 2 mirrored
