@@ -2,7 +2,8 @@
 // on a full board each fighter stays with its bar inside its own cell, so no
 // bar crosses the fighter behind, no head sticks out over the board's top
 // edge and no big fighter hides the row behind it, on every screen shape the
-// game is laid out for; and a finger anywhere on a fighter picks it up.
+// game is laid out for; each side stands on its own colour; and a finger
+// anywhere on a fighter picks it up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/Cell.h"
 #include "game/battle/HealthBarCharacter.h"
@@ -121,6 +123,18 @@ TEST_F(BoardLayoutTest, EveryFighterAndItsBarStayInItsCellOnEveryScreen) {
       EXPECT_TRUE(Inside(drawn, boardRect, 0)) << "the fighter sticks out of the board";
       EXPECT_GT(bar.width, 0.5f * CellRect(fighter->Cell).width) << "a bar too small to read";
     }
+  }
+}
+
+// Whatever their tiers, the two sides tell apart by the ring under the feet.
+TEST_F(BoardLayoutTest, EachSideStandsOnARingOfItsOwnColour) {
+  StartFullBoard();
+  for (NewCharacter* fighter : All()) {
+    SCOPED_TRACE(std::to_string(fighter->Id) + " at " + fighter->Cell.ToString());
+    auto* ring = fighter->shadow->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(ring && ring->sprite());
+    EXPECT_EQ(ring->sprite()->path,
+              fighter->Team == Team::Player ? "Sprites/Battle/ring_player" : "Sprites/Battle/ring_enemy");
   }
 }
 
