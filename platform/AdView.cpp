@@ -73,9 +73,9 @@ void AdView::Build() {
     Mark(c, At(2, 2, 36, 12), 8);
   } else {
     ad_widgets::Label("HeadlineShadow", c, art.headline, 30, FontStyle::Bold, Hex(0x140c24, 0.55f),
-                      CentredAt(151, 37, 290, 40));
-    ad_widgets::Label("Headline", c, art.headline, 30, FontStyle::Bold, Color::white(), CentredAt(150, 35, 290, 40));
-    ad_widgets::Label("Tagline", c, art.tagline, 13, FontStyle::Bold, Hex(0xf1e6ff), CentredAt(150, 66, 290, 20));
+                      CentredAt(151, 47, 290, 40));
+    ad_widgets::Label("Headline", c, art.headline, 30, FontStyle::Bold, Color::white(), CentredAt(150, 45, 290, 40));
+    ad_widgets::Label("Tagline", c, art.tagline, 13, FontStyle::Bold, Hex(0xf1e6ff), CentredAt(150, 75, 290, 20));
     cta_ = ad_widgets::Label("CallToAction", c, art.callToAction, 17, FontStyle::Bold, kInk, CentredAt(150, 219, 130, 30));
     Mark(c, At(8, 8, 48, 17), 11);
   }

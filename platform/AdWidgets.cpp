@@ -1,6 +1,9 @@
 #include "platform/AdWidgets.h"
 
+#include <algorithm>
+
 #include "engine/resources/Resources.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace platform::ad_widgets {
 
@@ -51,6 +54,12 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, const s
   label->SetAlignment(alignment);
   label->SetRaycastTarget(false);
   return label;
+}
+
+int FittedFontSize(const std::string& text, engine::FontStyle style, int largest, float width) {
+  const float wide = engine::FontMetrics::LineWidth(text, style, static_cast<float>(largest));
+  if (wide <= width || wide <= 0) return largest;
+  return std::max(1, static_cast<int>(static_cast<float>(largest) * width / wide));
 }
 
 engine::Color Hex(unsigned rgb, float alpha) {

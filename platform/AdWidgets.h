@@ -36,6 +36,9 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, const s
                     engine::FontStyle style, engine::Color color, const Place& place,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// The largest font size up to `largest` at which the text fits `width`.
+int FittedFontSize(const std::string& text, engine::FontStyle style, int largest, float width);
+
 // 0xRRGGBB, opaque unless told.
 engine::Color Hex(unsigned rgb, float alpha = 1);
 

@@ -143,20 +143,23 @@ void FullscreenAdvert::Layout() {
 
   // The lines of the creative, at the places its picture keeps for them.
   engine::GameObject& card = card_->gameObject();
-  auto line = [&](const std::string& name, float fromTop, float heightPart, float fontPart) {
+  // Each line at most fontPart of the width high and fitPart of it wide.
+  auto line = [&](const std::string& name, float fromTop, float heightPart, float fontPart, float fitPart) {
     for (const bool shadow : {true, false}) {
       engine::GameObject* child = card.Find(shadow ? name + "Shadow" : name);
       if (!child) continue;
       const Place place{{0.5f, 1 - fromTop}, {0.5f, 0.5f}, {shadow ? 1.5f : 0, shadow ? -2.5f : 0},
                         {width * 0.92f, height * heightPart}};
       ad_widgets::Move(*engine::RectTransform::Of(*child), place);
-      const int fontSize = std::max(8, static_cast<int>(width * fontPart));
-      if (auto* text = child->GetComponent<engine::Text>()) text->SetFontSize(fontSize);
+      if (auto* text = child->GetComponent<engine::Text>()) {
+        const int largest = std::max(8, static_cast<int>(width * fontPart));
+        text->SetFontSize(ad_widgets::FittedFontSize(text->text(), text->fontStyle(), largest, width * fitPart));
+      }
     }
   };
-  line("Headline", 200.0f / 1600, 0.09f, 0.118f);
-  line("Tagline", 345.0f / 1600, 0.05f, 0.047f);
-  line("CallToAction", 1420.0f / 1600, 0.07f, 0.078f);
+  line("Headline", 200.0f / 1600, 0.09f, 0.118f, 0.7f);
+  line("Tagline", 345.0f / 1600, 0.05f, 0.047f, 0.88f);
+  line("CallToAction", 1420.0f / 1600, 0.07f, 0.078f, 0.5f);
 }
 
 void FullscreenAdvert::Animate() {
