@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,11 @@ class AdvertScreenshots : public testing_support::RuntimeTest {
   // The share of the pixels of a raster rectangle that differ from the
   // board drawn alone.
   double ChangedShare(const SdlOffscreen& surface, const Rect& raster) {
-    SdlOffscreen bare(kWidth, kHeight);
-    bare.Draw(boardOnly);
+    if (!bareBoard) {
+      bareBoard = std::make_unique<SdlOffscreen>(kWidth, kHeight);
+      bareBoard->Draw(boardOnly);
+    }
+    const SdlOffscreen& bare = *bareBoard;
     int changed = 0, total = 0;
     for (int y = static_cast<int>(raster.y) + 2; y < static_cast<int>(raster.y + raster.height) - 2; y += 6) {
       for (int x = static_cast<int>(raster.x) + 2; x < static_cast<int>(raster.x + raster.width) - 2; x += 6) {
@@ -156,6 +160,7 @@ class AdvertScreenshots : public testing_support::RuntimeTest {
   Content::MainBoard board;
   VelquorSDK::MediationManager* ads = nullptr;
   DrawList boardOnly;
+  std::unique_ptr<SdlOffscreen> bareBoard;
 };
 
 TEST_F(AdvertScreenshots, AnInterstitialCoversTheBoard) {
