@@ -54,10 +54,10 @@ void ShadowedLabel(const std::string& name, engine::GameObject* card, const char
 
 }  // namespace
 
-FullscreenAdvert* FullscreenAdvert::Open(const Spec& spec, std::function<void()> onClicked) {
+FullscreenAdvert* FullscreenAdvert::Open(const Setup& setup, std::function<void()> onClicked) {
   engine::GameObject* object = &ad_widgets::Fill("FullscreenAdvert", &AdOverlay::Fullscreen())->gameObject();
   auto* advert = object->AddComponent<FullscreenAdvert>();
-  advert->spec_ = spec;
+  advert->setup_ = setup;
   advert->onClicked_ = std::move(onClicked);
   advert->openedAt_ = engine::Time::realtimeSinceStartup();
   advert->Build();
@@ -67,7 +67,7 @@ FullscreenAdvert* FullscreenAdvert::Open(const Spec& spec, std::function<void()>
 }
 
 void FullscreenAdvert::Build() {
-  const HouseCreative& creative = CreativeFor(spec_.format);
+  const HouseCreative& creative = CreativeFor(setup_.format);
   engine::GameObject* root = &gameObject();
 
   // Over the whole screen, notch included; it takes the touches meant for
@@ -107,13 +107,13 @@ void FullscreenAdvert::Build() {
 
   // The close button: where the countdown stands for an interstitial, left
   // of it for a rewarded advert.
-  const float closeX = spec_.format == AdFormat::Rewarded ? -kMargin - kControl - 10 : -kMargin;
+  const float closeX = setup_.format == AdFormat::Rewarded ? -kMargin - kControl - 10 : -kMargin;
   close_ = ad_widgets::Picture("Close", frame, house_art::kClose,
                                {{1, 1}, {1, 1}, {closeX, -kMargin}, {kControl, kControl}}, Color::white(), true);
   close_->gameObject().AddComponent<engine::Button>()->onClick.Add([this] { PressClose(); });
   close_->gameObject().SetActive(false);
 
-  if (spec_.format == AdFormat::Rewarded) {
+  if (setup_.format == AdFormat::Rewarded) {
     status_ = &ad_widgets::Box("Status", frame, {{0.5f, 0}, {0.5f, 0}, {0, kMargin + 4}, {300, 46}})->gameObject();
     engine::GameObject* status = status_.get();
     ad_widgets::Picture("Back", status, house_art::kBadge, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 46}},
@@ -132,10 +132,10 @@ void FullscreenAdvert::Build() {
 void FullscreenAdvert::Layout() {
   engine::RectTransform& frame = *engine::RectTransform::Of(*frame_.get());
   const engine::Rect area = frame.rect();
-  const float bottom = spec_.format == AdFormat::Rewarded ? kStatusBar : kMargin;
+  const float bottom = setup_.format == AdFormat::Rewarded ? kStatusBar : kMargin;
   const float availableWidth = std::max(area.width - 2 * kMargin, 10.0f);
   const float availableHeight = std::max(area.height - kTopBar - bottom, 10.0f);
-  const float aspect = CreativeFor(spec_.format).aspect;
+  const float aspect = CreativeFor(setup_.format).aspect;
   const float width = std::min(availableWidth, availableHeight * aspect);
   const float height = width / aspect;
   const float centreY = bottom + availableHeight / 2;
@@ -175,10 +175,10 @@ void FullscreenAdvert::Animate() {
   cta_->transform().SetLocalScale({pulse, pulse, 1});
 
   const float left = SecondsLeft();
-  const bool counting = left > 0 && !(spec_.format == AdFormat::Rewarded && rewardGranted_);
+  const bool counting = left > 0 && !(setup_.format == AdFormat::Rewarded && rewardGranted_);
   countdown_->SetActive(counting);
   if (counting) {
-    ring_->SetFillAmount(spec_.countdownSeconds > 0 ? left / spec_.countdownSeconds : 0);
+    ring_->SetFillAmount(setup_.countdownSeconds > 0 ? left / setup_.countdownSeconds : 0);
     seconds_->SetText(std::to_string(static_cast<int>(std::ceil(left))));
   }
 
@@ -197,7 +197,7 @@ void FullscreenAdvert::Animate() {
       progress_->SetFillAmount(1);
     } else {
       line->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
-      progress_->SetFillAmount(spec_.countdownSeconds > 0 ? 1 - left / spec_.countdownSeconds : 1);
+      progress_->SetFillAmount(setup_.countdownSeconds > 0 ? 1 - left / setup_.countdownSeconds : 1);
     }
   }
 }
@@ -219,10 +219,10 @@ float FullscreenAdvert::Elapsed() const {
   return static_cast<float>(engine::Time::realtimeSinceStartup() - openedAt_);
 }
 
-float FullscreenAdvert::SecondsLeft() const { return std::max(0.0f, spec_.countdownSeconds - Elapsed()); }
+float FullscreenAdvert::SecondsLeft() const { return std::max(0.0f, setup_.countdownSeconds - Elapsed()); }
 
 bool FullscreenAdvert::CloseShown() const {
-  return !closing_ && (Elapsed() >= spec_.closeAfterSeconds || rewardGranted_);
+  return !closing_ && (Elapsed() >= setup_.closeAfterSeconds || rewardGranted_);
 }
 
 bool FullscreenAdvert::PressClose() {

@@ -29,14 +29,14 @@ namespace platform {
 
 class FullscreenAdvert : public engine::Component {
  public:
-  struct Spec {
+  struct Setup {
     AdFormat format = AdFormat::Interstitial;
     float countdownSeconds = 5;
     float closeAfterSeconds = 5;
   };
 
   // Opens one on the overlay.
-  static FullscreenAdvert* Open(const Spec& spec, std::function<void()> onClicked);
+  static FullscreenAdvert* Open(const Setup& setup, std::function<void()> onClicked);
 
   // Completes when the player closes it; cancelled when it goes otherwise
   // (the run ends).
@@ -44,7 +44,7 @@ class FullscreenAdvert : public engine::Component {
   // The reward has been earned: the advert says so and can be closed.
   void GrantReward();
 
-  AdFormat format() const { return spec_.format; }
+  AdFormat format() const { return setup_.format; }
   float Elapsed() const;
   float SecondsLeft() const;
   bool CloseShown() const;
@@ -71,7 +71,7 @@ class FullscreenAdvert : public engine::Component {
   void Layout();
   void Animate();
 
-  Spec spec_;
+  Setup setup_;
   std::function<void()> onClicked_;
   double openedAt_ = 0;
   double closeShownAt_ = -1;

@@ -152,11 +152,11 @@ void MediationClient::Show(const std::string& adUnitId, AdFormat format) {
     return;
   }
   const MediationSettings& s = Settings();
-  FullscreenAdvert::Spec spec;
-  spec.format = format;
-  spec.countdownSeconds = format == AdFormat::Rewarded ? s.rewardedSeconds : s.interstitialSeconds;
-  spec.closeAfterSeconds = format == AdFormat::Rewarded ? s.rewardedCloseDelay : s.interstitialSeconds;
-  showing_ = FullscreenAdvert::Open(spec, [this, adUnitId, format, info] {
+  FullscreenAdvert::Setup setup;
+  setup.format = format;
+  setup.countdownSeconds = format == AdFormat::Rewarded ? s.rewardedSeconds : s.interstitialSeconds;
+  setup.closeAfterSeconds = format == AdFormat::Rewarded ? s.rewardedCloseDelay : s.interstitialSeconds;
+  showing_ = FullscreenAdvert::Open(setup, [this, adUnitId, format, info] {
     Deliver(Settings().callbackLatency, "ad_clicked", info, "",
             [this, adUnitId, format, info] { CallbacksOf(format).OnAdClickedEvent.Invoke(adUnitId, info); });
   });
