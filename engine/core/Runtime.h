@@ -18,6 +18,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Object;
 
 class Runtime {
  public:
@@ -76,12 +77,17 @@ class Runtime {
   const std::vector<Component*>& components() const { return components_; }
   void RegisterComponent(Component* c) { components_.push_back(c); }
   void QueueStart(Component* c) { pendingStarts_.push_back(c); }
+  // Queued destroys are held by weak handles: a destroy pass may free what an
+  // earlier queue entry names (a component whose object went first).
   void QueueDestroy(std::weak_ptr<GameObject> g) { destroyObjects_.push_back(std::move(g)); }
-  void QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+  void QueueDestroy(Component* c);
   // Destroys every object of the scene now; kept objects stay.
   void DestroyScene();
   // Scene loads are completed by the scene manager at the start of a frame.
   std::function<void()>& sceneLoadStep() { return sceneLoadStep_; }
+  // True while a frame runs or the application's callbacks are delivered:
+  // the run is walking its components, so the scene must not go now.
+  bool inFrame() const { return dispatching_ > 0; }
   // The physics world's trigger pass (enter, stay, exit), run in every
   // physics step after the PhysicsStep hooks.
   std::function<void()>& triggerStep() { return triggerStep_; }
@@ -108,7 +114,8 @@ class Runtime {
   std::vector<Component*> components_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
-  std::vector<Component*> destroyComponents_;
+  std::vector<std::weak_ptr<Object>> destroyComponents_;
+  int dispatching_ = 0;
   struct Hook {
     ListenerToken token;
     FramePhase phase;

@@ -4,12 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
+struct TemplateRegistry {
+  std::unordered_map<std::string, std::shared_ptr<const Template>> byPath;
+};
 std::unordered_map<std::string, std::shared_ptr<const Template>>& Registry() {
-  static std::unordered_map<std::string, std::shared_ptr<const Template>> r;
-  return r;
+  return Runtime::Current().Global<TemplateRegistry>().byPath;
 }
 }  // namespace
 

@@ -4,6 +4,12 @@
 // registered object templates, and whatever kind another module registers a
 // loader for (sprites, skeletons, sound clips). A missing path gives nullptr:
 // the caller decides how to report it.
+//
+// The loaders are registered once per process, not per run: each module that
+// owns a kind registers its loader at static initialisation (or once, on
+// first use), before any run exists, so a Runtime::Reset must keep them. A
+// loader keeps no state of its own; what it caches lives in the run (the
+// skeleton cache, KitResource's cache) and goes with it.
 #include <filesystem>
 #include <functional>
 #include <memory>
