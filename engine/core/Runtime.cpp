@@ -128,10 +128,10 @@ void Runtime::Step(float realDeltaTime) {
   }
   RunStarts();
 
-  const float fixed = Time::fixedDeltaTime();
-  k.fixedAccumulator += k.deltaTime;
-  while (k.fixedAccumulator >= fixed - 1e-6f) {
-    k.fixedAccumulator -= fixed;
+  // Physics steps catch up with the frame's time; the tolerance lets a
+  // step land on the frame time it was due at despite the rounding.
+  const double fixed = Time::fixedDeltaTime();
+  while (k.fixedTime + fixed <= k.time + 1e-6) {
     k.fixedTime += fixed;
     k.inFixedStep = true;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
@@ -140,7 +140,6 @@ void Runtime::Step(float realDeltaTime) {
     k.inFixedStep = false;
     RunStarts();
   }
-  if (k.fixedAccumulator < 0) k.fixedAccumulator = 0;
 
   RunHooks(FramePhase::Input);
   RunStarts();

@@ -61,13 +61,15 @@ class Runtime {
   Scheduler& scheduler() { return scheduler_; }
 
   // ---- clock (read through Time) ----
+  // The running times add up in double precision: summed in floats, the
+  // frame time and the physics-step time drift seconds apart within an hour.
   struct Clock {
-    float deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    double time = 0, unscaledTime = 0, fixedTime = 0;
     double realtime = 0;
     float timeScale = 1;
     int frameCount = 0;
     bool inFixedStep = false;
-    float fixedAccumulator = 0;
   };
   Clock& clock() { return clock_; }
 
