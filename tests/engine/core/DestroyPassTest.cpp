@@ -3,6 +3,7 @@
 // during the end-of-frame destroys or the unload of a scene.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct Case {
   Target target;
   Pass pass;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class DestroyPass : public testing_support::RuntimeTest, public testing::WithParamInterface<Case> {
  protected:

@@ -2,6 +2,7 @@
 // freed under the loop that is calling into it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "RuntimeFixture.h"
@@ -55,6 +56,8 @@ struct Case {
   const char* name;
   Asker asker;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SceneLoadInFrame : public testing_support::RuntimeTest, public testing::WithParamInterface<Case> {};
 
