@@ -12,6 +12,15 @@ namespace engine {
 
 Runtime* Runtime::current_ = nullptr;
 
+namespace {
+// Marks the run as walking its components for the scope.
+struct Dispatching {
+  int& depth;
+  explicit Dispatching(int& d) : depth(d) { ++depth; }
+  ~Dispatching() { --depth; }
+};
+}  // namespace
+
 Runtime& Runtime::Current() {
   if (!current_) current_ = new Runtime();
   return *current_;
@@ -133,6 +142,7 @@ void Runtime::ForEachLive(const std::vector<Component*>& list, F&& f) {
 }
 
 void Runtime::Step(float realDeltaTime) {
+  Dispatching frame(dispatching_);
   Clock& k = clock_;
   if (realDeltaTime < 0) realDeltaTime = 0;
   k.frameCount += 1;
@@ -149,10 +159,10 @@ void Runtime::Step(float realDeltaTime) {
   }
   RunStarts();
 
-  const float fixed = Time::fixedDeltaTime();
-  k.fixedAccumulator += k.deltaTime;
-  while (k.fixedAccumulator >= fixed - 1e-6f) {
-    k.fixedAccumulator -= fixed;
+  // Physics steps catch up with the frame's time; the tolerance lets a
+  // step land on the frame time it was due at despite the rounding.
+  const double fixed = Time::fixedDeltaTime();
+  while (k.fixedTime + fixed <= k.time + 1e-6) {
     k.fixedTime += fixed;
     k.inFixedStep = true;
     ForEachLive(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
@@ -161,7 +171,6 @@ void Runtime::Step(float realDeltaTime) {
     k.inFixedStep = false;
     RunStarts();
   }
-  if (k.fixedAccumulator < 0) k.fixedAccumulator = 0;
 
   RunHooks(FramePhase::Input);
   RunStarts();
@@ -183,7 +192,12 @@ void Runtime::Step(float realDeltaTime) {
   FlushDestroys();
 }
 
+void Runtime::QueueDestroy(Component* c) { destroyComponents_.push_back(c->weak_from_this()); }
+
 void Runtime::FlushDestroys() {
+  // A pass's callbacks may queue more destroys; each round takes what the
+  // last one queued. Whatever a round frees, a later round sees only as an
+  // expired handle.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     auto objects = std::exchange(destroyObjects_, {});
     auto comps = std::exchange(destroyComponents_, {});
@@ -195,8 +209,10 @@ void Runtime::FlushDestroys() {
       dropped.push_back(g->Unlink());
     }
     std::vector<std::shared_ptr<Component>> droppedComps;
-    for (Component* c : comps) {
-      if (c->destroyed_) continue;
+    for (auto& w : comps) {
+      auto held = std::static_pointer_cast<Component>(w.lock());
+      if (!held || held->destroyed_) continue;
+      Component* c = held.get();
       GameObject* owner = c->owner_;
       if (c->live_) {
         c->live_ = false;
@@ -255,14 +271,17 @@ void Runtime::ForEachEnabled(const char* what, F&& f) {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
+  Dispatching callbacks(dispatching_);
   ForEachEnabled("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 void Runtime::SendApplicationFocus(bool focused) {
+  Dispatching callbacks(dispatching_);
   ForEachEnabled("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 void Runtime::SendApplicationQuit() {
   if (quitting_) return;
   quitting_ = true;
+  Dispatching callbacks(dispatching_);
   ForEachEnabled("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 

@@ -8,9 +8,11 @@
 
 namespace engine {
 namespace {
+struct TemplateRegistry {
+  std::unordered_map<std::string, std::shared_ptr<const Template>> byPath;
+};
 std::unordered_map<std::string, std::shared_ptr<const Template>>& Registry() {
-  static std::unordered_map<std::string, std::shared_ptr<const Template>> r;
-  return r;
+  return Runtime::Current().Global<TemplateRegistry>().byPath;
 }
 }  // namespace
 

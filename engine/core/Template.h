@@ -2,6 +2,10 @@
 // Object templates: a named builder that makes a fresh object tree each time
 // it is instantiated. Templates are registered under their resource path; the
 // copy is named exactly like the template.
+//
+// The registry belongs to the run: the content registers its templates when
+// it builds its scene, and a Runtime::Reset drops them with what their
+// builders captured. A template already found stays usable by its holder.
 #include <functional>
 #include <memory>
 #include <string>

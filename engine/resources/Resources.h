@@ -6,6 +6,12 @@
 // the caller decides how to report it. A loader that finds something at the
 // path but cannot read it as its kind may throw: Load logs that and gives
 // nullptr, LoadAsync fails its task with it.
+//
+// The loaders are registered once per process, not per run: each module that
+// owns a kind registers its loader at static initialisation (or once, on
+// first use), before any run exists, so a Runtime::Reset must keep them. A
+// loader keeps no state of its own; what it caches lives in the run (the
+// skeleton cache, KitResource's cache) and goes with it.
 #include <filesystem>
 #include <functional>
 #include <memory>
