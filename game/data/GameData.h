@@ -11,7 +11,10 @@
 // A stored text that does not read as a record is kept under
 // "new_game_data_unreadable" (flushed at once), logged, and the run starts
 // from the first-run record: the player keeps a playable game, and the old
-// data stays until the next load that fails replaces the copy.
+// data stays until the next load that fails replaces the copy. A record that
+// reads but holds values out of range (see SaveRecordRepair) is repaired to
+// the nearest sane record, each repair logged, and its text as stored is
+// kept the same way.
 #include <cstdint>
 #include <vector>
 
@@ -89,6 +92,8 @@ class GameData {
   static void SetAnyTimeDragCharacter(bool value);
 
   // ---- coins and gems; none checks the balance, callers do ----
+  // Coins stay finite (at most the largest double either way), gems stop at
+  // the ends of the int range: a record always stores and reads back.
   double Coin() const { return coin; }
   // Adds max(0, value); raises nothing.
   void AddCoin(double value);
