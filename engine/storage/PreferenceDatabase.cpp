@@ -36,10 +36,21 @@ class Statement {
 
 std::string Failure(sqlite3* db, const std::string& what) { return what + ": " + sqlite3_errmsg(db); }
 
-// The kind of fault of the last failed call on `db`.
+// The kind of fault of the last failed call on `db`. Besides what SQLite
+// calls not a database or corrupt, a file whose contents its checks cannot
+// even reach (a schema format it does not know, no table of ours) fails the
+// check of the file; busy, locked, I/O and permission faults are the
+// place's, not the file's.
 OpenFault FaultOf(sqlite3* db) {
-  const int code = sqlite3_errcode(db) & 0xff;
-  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenFault::Damaged : OpenFault::Unavailable;
+  switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+      return OpenFault::Damaged;
+    default:
+      return OpenFault::Unavailable;
+  }
 }
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
@@ -89,26 +100,31 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
   }
   sqlite3_busy_timeout(handle, static_cast<int>(busyWait.count()));
   std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase(handle));
-  if (!Exec(handle, kCreateTable, error)) {
+  // A file SQLite only reads cannot take the table; whether it has one
+  // already, the read below tells.
+  if (!Exec(handle, kCreateTable, error) && (sqlite3_errcode(handle) & 0xff) != SQLITE_READONLY) {
     fault = FaultOf(handle);
     return nullptr;
   }
-  if (!db->Check(error, fault) || !db->ReadAll(values, error, fault)) return nullptr;
+  // Rows first, so that what can be read of a damaged file is at hand.
+  if (!db->ReadAll(values, error, fault) || !db->Check(error, fault)) return nullptr;
   return db;
 }
 
 PreferenceDatabase::~PreferenceDatabase() { sqlite3_close(db_); }
 
 bool PreferenceDatabase::Check(std::string& error, OpenFault& fault) {
-  Statement check(db_, "PRAGMA quick_check");
+  // The whole check, indexes against their tables included: a file that
+  // passes only the quick one can still fail every later write.
+  Statement check(db_, "PRAGMA integrity_check(1)");
   if (!check.Prepared() || sqlite3_step(check.get()) != SQLITE_ROW) {
-    error = Failure(db_, "quick_check");
+    error = Failure(db_, "integrity_check");
     fault = FaultOf(db_);
     return false;
   }
   std::string verdict = ColumnText(check.get(), 0);
   if (verdict == "ok") return true;
-  error = "quick_check: " + verdict;
+  error = "integrity_check: " + verdict;
   fault = OpenFault::Damaged;
   return false;
 }
@@ -117,8 +133,7 @@ bool PreferenceDatabase::ReadAll(PreferenceMap& values, std::string& error, Open
   Statement select(db_, "SELECT key, type, value FROM preferences");
   if (!select.Prepared()) {
     error = Failure(db_, "read");
-    // A table of that name without our columns: another program's file.
-    fault = (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? OpenFault::Damaged : FaultOf(db_);
+    fault = FaultOf(db_);  // a table of that name without our columns is another program's
     return false;
   }
   int rc;

@@ -29,7 +29,8 @@ using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
 enum class OpenFault {
   None,
   // SQLite calls the file not a database or corrupt, its integrity check
-  // fails, or it holds no table of preferences: it cannot be used as it is.
+  // fails or cannot be run on it (a schema format SQLite does not know), or
+  // it holds no table of preferences: it cannot be used as it is.
   Damaged,
   // Anything else: busy or locked past the busy wait, a folder in its place,
   // no permission, an I/O error. The file may be sound; leave it alone.
@@ -39,9 +40,10 @@ enum class OpenFault {
 class PreferenceDatabase {
  public:
   // Opens (or creates) the database at `file`, or an in-memory one for the
-  // path ":memory:", checks it and reads every row into `values`. Returns
+  // path ":memory:", reads every row into `values` and checks it. Returns
   // nullptr with a message in `error` and the kind of fault in `fault` when
-  // the file cannot be opened or read as a preference database.
+  // the file cannot be opened, read or checked as a preference database;
+  // `values` then holds the rows that could be read.
   static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file, std::chrono::milliseconds busyWait,
                                                   PreferenceMap& values, std::string& error, OpenFault& fault);
   ~PreferenceDatabase();

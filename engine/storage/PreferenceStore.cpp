@@ -17,14 +17,14 @@ std::unique_ptr<PreferenceDatabase> OpenDatabase(const fs::path& file, std::chro
   return PreferenceDatabase::Open(file, busyWait, values, error, fault);
 }
 
-// A database SQLite reads but will not write (a damaged header): its rows
-// go into a fresh file, which then takes its place; the old file is kept
-// aside. False, with nothing changed, when the fresh file cannot be made.
+// Puts a fresh file holding `values` in the place of `file`, which is kept
+// as "<name>.<reason>-<time stamp>". False, with `file` as it was, when the
+// fresh file cannot be made.
 bool ReplaceByACopy(const fs::path& file, const PreferenceMap& values, std::chrono::milliseconds busyWait,
-                    std::string& error) {
+                    const char* reason, fs::path& aside, std::string& error) {
   const fs::path fresh = file.string() + ".copy";
   std::error_code ec;
-  fs::remove(fresh, ec);  // a copy left by a run that stopped halfway through
+  fs::remove(fresh, ec);  // our own copy, left by a run that stopped halfway through
   fs::remove(fresh.string() + "-journal", ec);
   {
     PreferenceMap none;
@@ -38,7 +38,7 @@ bool ReplaceByACopy(const fs::path& file, const PreferenceMap& values, std::chro
       return false;
     }
   }
-  const fs::path aside = SetFileAside(file, "readonly", error);
+  aside = SetFileAside(file, reason, error);
   if (aside.empty()) {
     fs::remove(fresh, ec);
     return false;
@@ -48,8 +48,6 @@ bool ReplaceByACopy(const fs::path& file, const PreferenceMap& values, std::chro
     error = "cannot move the copy into place: " + ec.message();
     return false;
   }
-  Log::Error("Preferences: " + file.string() + " could be read but not written; its " + std::to_string(values.size()) +
-             " entries were copied into a fresh file and the old one was kept as " + aside.string());
   return true;
 }
 
@@ -65,11 +63,23 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, std
   OpenFault fault = OpenFault::None;
   auto db = OpenDatabase(file, busyWait, values, error, fault);
   if (!db && fault == OpenFault::Damaged) {
+    const std::string damage = file.string() + " is damaged (" + error + ")";
     std::string moveError;
-    const fs::path aside = SetFileAside(file, "corrupt", moveError);
-    if (aside.empty()) return NotSaved(file.string() + " is unreadable (" + error + ") and " + moveError, {});
-    Log::Error("Preferences: " + file.string() + " is unreadable (" + error + "); it was kept as " + aside.string() +
-               " and the game starts from fresh preferences");
+    fs::path aside;
+    if (!values.empty()) {
+      // What could be read goes on in a fresh file.
+      if (!ReplaceByACopy(file, values, busyWait, "corrupt", aside, moveError)) {
+        return NotSaved(damage + " and " + moveError, std::move(values));
+      }
+      Log::Error("Preferences: " + damage + "; the " + std::to_string(values.size()) +
+                 " entries that could be read were copied into a fresh file, and the old one was kept as " +
+                 aside.string());
+    } else {
+      aside = SetFileAside(file, "corrupt", moveError);
+      if (aside.empty()) return NotSaved(damage + " and " + moveError, {});
+      Log::Error("Preferences: " + damage + "; nothing in it could be read; it was kept as " + aside.string() +
+                 " and the game starts from fresh preferences");
+    }
     db = OpenDatabase(file, busyWait, values, error, fault);
     if (!db) return NotSaved("no fresh " + file.string() + " can be made (" + error + ")", {});
   }
@@ -78,11 +88,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, std
   if (!db) return NotSaved(file.string() + " cannot be opened (" + error + "); it is left untouched", {});
   if (!db->CanWrite(error)) {
     db.reset();
+    const std::string readOnly = file.string() + " can be read but not written (" + error + ")";
     std::string copyError;
-    if (!ReplaceByACopy(file, values, busyWait, copyError)) {
-      return NotSaved(file.string() + " can be read but not written (" + error + "; " + copyError + ")",
-                      std::move(values));
+    fs::path aside;
+    if (!ReplaceByACopy(file, values, busyWait, "readonly", aside, copyError)) {
+      return NotSaved(readOnly + " and " + copyError, std::move(values));
     }
+    Log::Error("Preferences: " + readOnly + "; its " + std::to_string(values.size()) +
+               " entries were copied into a fresh file, and the old one was kept as " + aside.string());
     db = OpenDatabase(file, busyWait, values, error, fault);
     if (!db || !db->CanWrite(error)) {
       return NotSaved("the fresh copy of " + file.string() + " cannot be used either (" + error + ")",

@@ -18,7 +18,8 @@
 //   - only a file that SQLite calls not a database or corrupt, that fails
 //     its integrity check or holds no preference table is moved aside (see
 //     SetFileAside: "<name>.corrupt-<time stamp>", older copies kept) and
-//     replaced by a fresh one;
+//     replaced by a fresh one, which holds every entry that could still be
+//     read from it;
 //   - a file that SQLite reads but will not write (a damaged header byte) is
 //     copied into a fresh file that takes its place, the old one kept as
 //     "<name>.readonly-<time stamp>".

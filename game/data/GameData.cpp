@@ -166,7 +166,7 @@ void GameData::ConsumeCoin(double value) {
 void GameData::SetCoin(double value) { coin = Finite(std::max(0.0, value)); }
 
 void GameData::AddGem(int32_t value) {
-  if (value > 0) gem = engine::AddSaturated(gem, value);
+  if (value > 0 && gem < MAX_GEM) gem = static_cast<int32_t>(std::min<int64_t>(int64_t{gem} + value, MAX_GEM));
 }
 
 void GameData::ConsumeGem(int32_t value) { gem = engine::SubtractSaturated(gem, std::max(0, value)); }

@@ -31,6 +31,13 @@ class GameData {
   static constexpr const char* KEY = "new_game_data";
   static constexpr const char* UNREADABLE_KEY = "new_game_data_unreadable";
 
+  // Bounds far beyond what any player earns; a stored record past them is
+  // repaired on load (see SaveRecordRepair).
+  static constexpr int32_t MAX_LEVEL = 1'000'000;
+  static constexpr int32_t MAX_GEM = 1'000'000'000;
+  static constexpr int32_t MAX_SUMMON_COUNT = 1'000'000;
+  static constexpr int32_t MAX_SECRET_BOXES = 1'000'000'000;
+
   // ---- the stored record, in its JSON order ----
   // Local-clock stamp (KitTime) of the last save or the last new day.
   int64_t lastPlayingUnixTime = 0;
@@ -92,8 +99,8 @@ class GameData {
   static void SetAnyTimeDragCharacter(bool value);
 
   // ---- coins and gems; none checks the balance, callers do ----
-  // Coins stay finite (at most the largest double either way), gems stop at
-  // the ends of the int range: a record always stores and reads back.
+  // Coins stay finite (at most the largest double either way) and gems
+  // earned stop at MAX_GEM: a record always stores and reads back as it is.
   double Coin() const { return coin; }
   // Adds max(0, value); raises nothing.
   void AddCoin(double value);
@@ -101,7 +108,7 @@ class GameData {
   void ConsumeCoin(double value);
   void SetCoin(double value);
   int32_t Gem() const { return gem; }
-  // Adds a positive value; 0 or less does nothing.
+  // Adds a positive value, up to MAX_GEM; 0 or less does nothing.
   void AddGem(int32_t value);
   void ConsumeGem(int32_t value);
 

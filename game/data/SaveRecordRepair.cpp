@@ -78,7 +78,7 @@ void RepairLog(const char* field, std::vector<LogSummonCharacterGem>& log, int32
   repairs.Dropped(field, dropped, "no fighter id of its type, a count of 0 or less, or an id listed twice");
   for (LogSummonCharacterGem& entry : kept) {
     const std::string name = std::string(field) + " count of " + std::to_string(entry.id);
-    repairs.Clamp(name.c_str(), entry.count, 1, MAX_SUMMON_COUNT);
+    repairs.Clamp(name.c_str(), entry.count, 1, GameData::MAX_SUMMON_COUNT);
   }
   log = std::move(kept);
 }
@@ -87,14 +87,14 @@ void RepairLog(const char* field, std::vector<LogSummonCharacterGem>& log, int32
 
 std::vector<std::string> RepairSaveRecord(GameData& data) {
   Repairs repairs;
-  repairs.Clamp("level", data.level, 1, MAX_LEVEL);
+  repairs.Clamp("level", data.level, 1, GameData::MAX_LEVEL);
   if (!std::isfinite(data.coin) || data.coin < 0) repairs.Replace("coin", data.coin, 0.0);
-  repairs.Clamp("gem", data.gem, 0, MAX_GEM);
+  repairs.Clamp("gem", data.gem, 0, GameData::MAX_GEM);
   RepairBoard(data.characters, repairs);
   RepairIds("galleryCharacter", data.galleryCharacter, true, repairs);
   RepairIds("summonCharacter", data.summonCharacter, true, repairs);
   RepairIds("galleryBG", data.galleryBG, false, repairs);
-  repairs.Clamp("countUseGacha", data.countUseGacha, 0, MAX_SECRET_BOXES);
+  repairs.Clamp("countUseGacha", data.countUseGacha, 0, GameData::MAX_SECRET_BOXES);
   RepairLog("logsSummonRange", data.logsSummonRange, 0, repairs);
   RepairLog("logsSummonMelee", data.logsSummonMelee, 100, repairs);
   repairs.Clamp("dailyRewardAdsClaimedIndex", data.dailyRewardAdsClaimedIndex, 0,

@@ -3,9 +3,10 @@
 // nearest sane record when it does not: a damaged or crafted
 // "new_game_data" must not hand the game absurd numbers.
 //
-// - level from 1 to MAX_LEVEL;
+// - level from 1 to GameData::MAX_LEVEL;
 // - coins finite and not negative;
-// - gems, the secret-box count and summon counts from 0 to their bounds;
+// - gems, the secret-box count and summon counts from 0 to their bounds
+//   (GameData::MAX_GEM, MAX_SECRET_BOXES, MAX_SUMMON_COUNT);
 //   advert-paid daily rewards from 0 to the four of a day;
 // - the board: only the player's 15 cells (columns 0 to 4, rows 0 to 2),
 //   each at most once (the first entry keeps it), with fighter ids;
@@ -23,11 +24,6 @@
 #include "game/data/GameData.h"
 
 namespace KIT::Template::Scripts {
-
-inline constexpr int32_t MAX_LEVEL = 1'000'000;
-inline constexpr int32_t MAX_GEM = 1'000'000'000;
-inline constexpr int32_t MAX_SUMMON_COUNT = 1'000'000;
-inline constexpr int32_t MAX_SECRET_BOXES = 1'000'000'000;
 
 // Brings `data` within the checks above; one line per repair made, naming
 // the field, what it held and what it holds now. Empty when nothing was

@@ -97,6 +97,20 @@ const DamageCase kDamages[] = {
        WriteFile(f, bytes.substr(0, bytes.size() / 2 + 100));
      }},
     {"another program's table", [](const fs::path& f) { RunSql(f, "CREATE TABLE preferences (a, b)"); }},
+    {"read-only, and no table of ours",
+     [](const fs::path& f) {
+       RunSql(f, "PRAGMA user_version = 7");
+       std::string bytes = ReadFile(f);
+       bytes[18] = 3;  // the file format's write version
+       WriteFile(f, bytes);
+     }},
+    {"a schema format SQLite does not know",
+     [](const fs::path& f) {
+       WriteRealStore(f);
+       std::string bytes = ReadFile(f);
+       bytes[47] = '\xfc';  // the last byte of the schema format number
+       WriteFile(f, bytes);
+     }},
     {"a stale journal beside garbage",
      [](const fs::path& f) {
        WriteFile(f, std::string(5000, 'x'));
@@ -125,12 +139,60 @@ TEST(PreferenceRecoveryTest, ADamagedFileIsKeptUnderATimeStampedNameAndReplaced)
       EXPECT_FALSE(fs::exists(file.string() + "-journal"));
     }
     ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(store->HasKey("key1"));
     store->SetInt("level", 5);
     EXPECT_TRUE(store->Flush());
     store = PreferenceStore::Open(file);
     EXPECT_EQ(store->GetInt("level"), 5);
   }
+}
+
+// A key changed in its table row but not in the key index (damage the
+// fuzzer found): SQLite's quick check passes and every row can be read, but
+// a write of that key would fail, every time. What the file holds goes on
+// in a fresh file.
+TEST(PreferenceRecoveryTest, WhatADamagedFileStillHoldsGoesOnInAFreshOne) {
+  test::TempFolder folder;
+  const fs::path file = folder / "preferences.sqlite";
+  {
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("level", 12);
+    store->SetInt("play_music", 1);
+    store->SetString("new_game_data", "{\"level\": 12}");
+  }
+  int tablePage = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr);
+    if (sqlite3_step(stmt) == SQLITE_ROW) tablePage = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(tablePage, 1);
+  std::string bytes = ReadFile(file);
+  const size_t pageStart = static_cast<size_t>(tablePage - 1) * 4096;
+  const size_t key = bytes.find("play_music", pageStart);
+  ASSERT_LT(key, pageStart + 4096);
+  bytes[key + 8] = 'z';  // "play_muzic" in the row; the index still says "play_music"
+  WriteFile(file, bytes);
+
+  std::unique_ptr<PreferenceStore> store;
+  {
+    ErrorLog log;
+    store = PreferenceStore::Open(file);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("3 entries that could be read were copied"), std::string::npos) << log.errors[0];
+    const std::vector<fs::path> aside = Aside(file, "corrupt");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), bytes);
+  }
+  EXPECT_EQ(store->GetInt("level"), 12);
+  store->SetInt("play_music", 0);
+  EXPECT_TRUE(store->Flush());
+  store = PreferenceStore::Open(file);
+  EXPECT_EQ(store->GetInt("play_music", -1), 0);
+  EXPECT_EQ(store->GetString("new_game_data"), "{\"level\": 12}");
 }
 
 TEST(PreferenceRecoveryTest, AnEmptyFileIsSimplyANewDatabase) {

@@ -176,8 +176,9 @@ TEST_F(SaveRecord, GemOperationsIgnoreNonPositiveAmountsAndStopAtTheEndsOfTheRan
       {"spend -3", [](GameData& d) { d.ConsumeGem(-3); }, 10},
       {"spend 4", [](GameData& d) { d.ConsumeGem(4); }, 6},
       {"spend more than held", [](GameData& d) { d.ConsumeGem(12); }, -2},
-      {"add at the top", [](GameData& d) { d.AddGem(5); }, kMost, kMost},
-      {"add the most", [](GameData& d) { d.AddGem(kMost); }, kMost, 2},
+      {"add at the top", [](GameData& d) { d.AddGem(5); }, GameData::MAX_GEM, GameData::MAX_GEM},
+      {"add the most", [](GameData& d) { d.AddGem(kMost); }, GameData::MAX_GEM, 2},
+      {"a balance above the top earns nothing", [](GameData& d) { d.AddGem(kMost); }, kMost, kMost},
       {"spend the most from below zero", [](GameData& d) { d.ConsumeGem(kMost); }, kLeast, -5},
   };
   int events = 0;
@@ -367,10 +368,10 @@ TEST_F(SaveRecord, ARecordOutOfRangeIsRepairedOnLoadAndItsTextKept) {
       {"the lowest level", R"({"level": -2147483648})", [](const GameData& d) { EXPECT_EQ(d.level, 1); },
        {"level -2147483648 -> 1"}},
       {"a level past all bounds", R"({"level": 2147483647})",
-       [](const GameData& d) { EXPECT_EQ(d.level, KIT::Template::Scripts::MAX_LEVEL); }, {"level 2147483647 ->"}},
+       [](const GameData& d) { EXPECT_EQ(d.level, GameData::MAX_LEVEL); }, {"level 2147483647 ->"}},
       {"coins deep in debt", R"({"coin": -1e308})", [](const GameData& d) { EXPECT_EQ(d.coin, 0); }, {"coin -1e+308 -> 0"}},
       {"gems at the top of the range", R"({"gem": 2147483647})",
-       [](const GameData& d) { EXPECT_EQ(d.gem, KIT::Template::Scripts::MAX_GEM); }, {"gem 2147483647 ->"}},
+       [](const GameData& d) { EXPECT_EQ(d.gem, GameData::MAX_GEM); }, {"gem 2147483647 ->"}},
       {"negative gems", R"({"gem": -4})", [](const GameData& d) { EXPECT_EQ(d.gem, 0); }, {"gem -4 -> 0"}},
       {"cells off the board, taken twice or without a fighter",
        R"({"characters": [{"x": 0, "y": 0, "id": 100}, {"x": 5, "y": 0, "id": 1}, {"x": 0, "y": 3, "id": 1},
@@ -395,7 +396,7 @@ TEST_F(SaveRecord, ARecordOutOfRangeIsRepairedOnLoadAndItsTextKept) {
            "logsSummonRange": [{"id": 2, "count": -7}, {"id": 4, "count": 1}]})",
        [](const GameData& d) {
          EXPECT_EQ(d.logsSummonMelee, (std::vector<LogSummonCharacterGem>{
-                                          {110, KIT::Template::Scripts::MAX_SUMMON_COUNT}, {101, 5}}));
+                                          {110, GameData::MAX_SUMMON_COUNT}, {101, 5}}));
          EXPECT_EQ(d.logsSummonRange, (std::vector<LogSummonCharacterGem>{{4, 1}}));
        },
        {"logsSummonMelee: 3 entries dropped", "logsSummonMelee count of 110 2147483647 ->",
