@@ -31,7 +31,18 @@ constexpr std::string_view kTokens[] = {
 
 Input ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return Input(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string bytes = text.str();
+  Input input(bytes.size());
+  if (!bytes.empty()) std::memcpy(input.data(), bytes.data(), bytes.size());
+  return input;
+}
+
+void InsertText(Input& input, size_t at, std::string_view text) {
+  Input bytes(text.size());
+  if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+  input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin(), bytes.end());
 }
 
 class Mutator {
@@ -77,8 +88,7 @@ class Mutator {
         break;
       }
       case 5: {  // a token
-        const std::string_view token = kTokens[Below(std::size(kTokens))];
-        input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), token.begin(), token.end());
+        InsertText(input, at, kTokens[Below(std::size(kTokens))]);
         break;
       }
       default: {  // a piece of another seed
