@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,14 +80,15 @@ class Startup : public testing_support::RuntimeTest {
     store->Flush();
   }
 
-  // Replaces `from` by `to` in a config file of the copy.
-  void Spoil(const std::string& config, const std::string& from, const std::string& to) {
+  // Replaces the first match of `pattern` by `to` in a config file of the
+  // copy.
+  void Spoil(const std::string& config, const std::string& pattern, const std::string& to) {
     const fs::path file = assets_ / "Configs" / (config + ".json");
-    std::string text = ReadText(file);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    const std::string text = ReadText(file);
+    const std::regex match(pattern);
+    ASSERT_TRUE(std::regex_search(text, match)) << pattern;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << std::regex_replace(text, match, to, std::regex_constants::format_first_only);
   }
 
   // Starts the run and plays it for two seconds, then quits as the game does.
@@ -132,25 +134,25 @@ TEST_F(Startup, AConfigThatCannotBeUsedStopsTheStartUpAndLeavesTheSaveAlone) {
   const struct {
     const char* name;
     const char* config;
-    std::string from, to;
+    std::string pattern, to;
     std::vector<std::string> reason;
   } cases[] = {
-      {"broken JSON", "CharacterConfig", "[", "", {"Configs/CharacterConfig"}},
-      {"a number beyond a double", "LevelConfig", R"("coin": 125)", R"("coin": 1e400)",
+      {"broken JSON", "CharacterConfig", R"(\[)", "", {"Configs/CharacterConfig"}},
+      {"a number beyond a double", "LevelConfig", R"("coin": [0-9.]+)", R"("coin": 1e400)",
        {"Configs/LevelConfig", "number overflow", "line "}},
-      {"a fighter without hit points", "CharacterConfig", R"("hp": 70)", R"("hp": 0)",
-       {"Configs/CharacterConfig", "entry 0 (fighter 0)", "\"hp\" is 0"}},
-      {"a fighter without attack circle", "CharacterConfig", R"("attackCircleRadius": 40.0)",
-       R"("attackCircleRadius": -1)", {"fighter 100", "\"attackCircleRadius\""}},
-      {"a body that does not exist", "CharacterConfig", R"("Skeletons/Fighters/Melee_03")",
-       R"("Skeletons/Fighters/Melee_99")", {"fighter 103", "\"assetPath\"", "Melee_99"}},
-      {"a ranged fighter without arrow", "CharacterConfig", R"("projectilePath": "Prefabs/Arrow")",
-       R"("projectilePath": "Prefabs/Nothing")", {"fighter 0", "\"projectilePath\""}},
+      {"a fighter without hit points", "CharacterConfig", R"("hp": [0-9]+)", R"("hp": 0)",
+       {"Configs/CharacterConfig", "entry 0 (fighter ", "\"hp\" is 0"}},
+      {"a fighter without attack circle", "CharacterConfig", R"("attackCircleRadius": [0-9.]+)",
+       R"("attackCircleRadius": -1)", {"entry 0 (fighter ", "\"attackCircleRadius\" is -1"}},
+      {"a body that does not exist", "CharacterConfig", R"("assetPath": "[^"]*")",
+       R"("assetPath": "Skeletons/Fighters/Melee_99")", {"entry 0 (fighter ", "\"assetPath\"", "Melee_99"}},
+      {"a ranged fighter without arrow", "CharacterConfig", R"("projectilePath": "[^"]+")",
+       R"("projectilePath": "Prefabs/Nothing")", {"\"projectilePath\" names \"Prefabs/Nothing\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Prepare(c.name);
-    Spoil(c.config, c.from, c.to);
+    Spoil(c.config, c.pattern, c.to);
     RunAndQuit();
     for (const std::string& fragment : c.reason) EXPECT_NE(stopped_.find(fragment), std::string::npos) << stopped_;
     EXPECT_TRUE(Logged("The game cannot start: " + stopped_));
