@@ -257,7 +257,7 @@ class FighterAssets : public testing_support::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    for (const char* path : {"Test/Body", "Test/Arrow"}) engine::Templates::Register(path, engine::Template{path});
+    for (const char* path : {"Test/Body", "Test/Arrow"}) engine::Templates::Register(path, engine::Template{path, true, {}});
   }
   static void Check(const std::string& records) {
     CharacterConfig config;
