@@ -115,7 +115,7 @@ def buy_button(s, colours, emblem, ads=False, w=280, h=184):
     s.add(shapes)
     s.add(pt.plate(s, fx + 22, fy + fh - 56, fw - 44, 46, darker(colours[2], 0.8), darker(colours[2], 0.6)))
     s.add(ellipse(fx + fw / 2.0, fy + 52, 70, 44, fill=WHITE, op=0.2),
-          place(emblem(s), fx + fw / 2.0, fy + 54, 1.02, rotate=40))
+          place(emblem(s), fx + fw / 2.0, fy + 54, 1.1, rotate=40))
     if ads:
         s.add(place(ic.video(s), w - 44, 30, 0.78, rotate=8))
 
@@ -187,7 +187,7 @@ def button_settings(s):
 
 @art("HUD", "Hud/button_secret_box", 180, 180, "The secret-box offer (a rewarded advert for four random "
      "fighters): mystery box and video badge. Its countdown ring (Hud/secret_box_ring) is drawn over it, "
-     "same centre.")
+     "centred on the button's face at (90, 85).")
 def button_secret_box(s):
     from parts import round_button
     shapes, (cx, cy, r) = round_button(s, 180, pt.PURPLE, lip=10)
@@ -666,7 +666,7 @@ def tab_ranged_inactive(s):
 
 @art("Icons", "Icons/attack", 64, 64, "Attack (sword) next to a fighter's attack number.")
 def icon_attack(s):
-    s.add(place(ic.sword(s, ol=7), 32, 32, 0.6, rotate=40))
+    s.add(place(ic.sword(s, ol=7), 32, 32, 0.66, rotate=40))
 
 
 @art("Icons", "Icons/heart", 64, 64, "Hit points (heart) next to a fighter's hit points.")
@@ -883,8 +883,14 @@ The SVG files are written by `tools/ui_art/generate_ui_art.py` (which also
 writes this file); the avatars and thumbnails by the `avatars` tool
 (`tools/avatars`), from the fighters and backgrounds themselves. Re-run them
 rather than editing their output by hand. `tests/sdl/UiArtSheetTest.cpp`
-checks that every file listed here loads at its size, that nothing in the
-folders is left out, and draws the contact sheets `ui_art_sheet_*.png`.
+checks that every file listed here loads at its size and that nothing in the
+folders is left out, and draws contact sheets of the kit;
+`tests/sdl/UiArtMockupTest.cpp` lays the HUD and every popup out with it on
+the battle backgrounds (`build/*/artifacts/ui_art_sheet_*.png`).
+
+Labels: white bold text with a dark outline reads on every button, ribbon,
+plate and pill of the kit; on the cream popup panels and the stats plates
+use the outline colour `#2b2233` instead.
 
 Layout of the HUD on the reference screen (1080 x 1920; on taller phones the
 board shrinks and the margins grow): settings and the two counters in the top
@@ -892,7 +898,7 @@ row (y 30 to 140), the level plate under them, the band bar at y 300 to 440;
 the board fills x 132 to 948, y 460 to 1460; the side buttons (128) stand in
 the margins beside it, the chest parks there too; the buy buttons (280) and
 the start button (420) share one row, y 1540 to 1724, above the banner advert
-(the bottom 150 px). `tests/sdl/UiArtSheetTest.cpp` lays the HUD out so.
+(the bottom 150 px). `tests/sdl/UiArtMockupTest.cpp` lays the HUD out so.
 """
 
 
