@@ -791,11 +791,11 @@ def loading_background(s):
         s.add(cloud(cx, cy, k))
     # far hills, the castle, near hills
     s.add(path("M 0 1300 Q 270 1120 540 1240 Q 800 1130 1080 1260 L 1080 1920 L 0 1920 Z", fill="#8fd37a"))
-    s.add(castle(s, 540, 1235))
+    s.add(place(castle(s, 0, 0), 540, 1270, 0.85))
     s.add(path("M 0 1420 Q 300 1300 620 1420 Q 860 1500 1080 1400 L 1080 1920 L 0 1920 Z", fill="#6cbf4f"),
           path("M 0 1420 Q 300 1300 620 1420 Q 860 1500 1080 1400", stroke="#9be07c", sw=10))
     s.add(path("M 0 1600 Q 400 1500 1080 1620 L 1080 1920 L 0 1920 Z", fill="#4fa83c"))
-    for x, y in ((120, 1500), (930, 1470), (260, 1700), (780, 1760), (520, 1640)):
+    for x, y in ((120, 1480), (940, 1450), (300, 1540), (90, 1850), (990, 1860)):
         s.add(bush(s, x, y))
 
 
