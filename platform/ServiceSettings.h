@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
+#include "platform/MediationSettings.h"
 
 namespace platform {
 
@@ -18,7 +19,8 @@ struct AnalyticsSettings {
   float fetchLatency = 0.5f;
   float activateLatency = 0.05f;
   // JSON object of remote values, key to value. A relative path is taken
-  // under the assets folder. A missing or malformed file fails the fetch.
+  // under the assets folder. A missing or malformed file, anything but a
+  // regular file, or one above 4 MB fails the fetch.
   std::string remoteValuesFile = "RemoteConfig/RemoteValues.json";
   // Every fetch fails as a network failure would.
   bool fetchFails = false;
@@ -37,12 +39,15 @@ MF_JSON_RECORD(AttributionSettings, eventsFail)
 struct ServiceSettings {
   AnalyticsSettings analytics;
   AttributionSettings attribution;
-  // The JSON-lines record of every event sent, in the player's data folder.
-  std::string eventsFile = "service_events.jsonl";
+  MediationSettings mediation;
+  // The JSON-lines record of every event sent, in the player's data folder;
+  // a name that would leave the folder (absolute, "..") gives the default.
+  static constexpr const char* DEFAULT_EVENTS_FILE = "service_events.jsonl";
+  std::string eventsFile = DEFAULT_EVENTS_FILE;
 
   // This run's settings, read from "Settings/services" on first use.
   static ServiceSettings& Current();
 };
-MF_JSON_RECORD(ServiceSettings, analytics, attribution, eventsFile)
+MF_JSON_RECORD(ServiceSettings, analytics, attribution, mediation, eventsFile)
 
 }  // namespace platform

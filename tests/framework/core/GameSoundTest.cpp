@@ -91,7 +91,7 @@ class GameSoundAssets : public GameSoundRun {
   // whose voices are `voices` (a JSON list).
   void WriteFullCatalogue(const std::string& voices = "[]") {
     std::string json = "{";
-    for (const char* slot : kSlotNames) json += "\"" + std::string(slot) + "\": \"" + Recipe(slot) + "\", ";
+    for (const char* slot : kSlotNames) json.append("\"").append(slot).append("\": \"").append(Recipe(slot)).append("\", ");
     WriteCatalogue(json + "\"soundDatas\": " + voices + "}");
   }
 
@@ -298,6 +298,20 @@ TEST_F(GameSoundAssets, AMissingClipIsLoggedAndOnlyItsSlotIsSilent) {
   sound.PlayCharacterSound(4);
   StepSeconds(0.7f);
   EXPECT_EQ(Playing(), (std::vector<std::string>{merge, voice}));
+}
+
+// A number too large for a double is a fault of that recipe's text: the
+// catalogue loads, and only the slot of that recipe is silent.
+TEST_F(GameSoundAssets, ARecipeWithANumberBeyondADoubleSilencesOnlyItsSlot) {
+  WriteFullCatalogue();
+  WriteFile("Sounds/mergeSfx.json", "{\"fadeOut\": 0,\n \"layers\": [{\"notes\": [{\"freq\": 1e400, \"duration\": 3}]}]}");
+  GameSound& sound = GameSound::Instance();
+  EXPECT_TRUE(Logged("mergeSfx.json"));
+  EXPECT_TRUE(Logged("line 2, column"));
+  sound.MergeSfx();
+  EXPECT_TRUE(Playing().empty());
+  sound.TapUISfx();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Sounds/tapUISfx"});
 }
 
 TEST_F(GameSoundAssets, AMissingOrUnreadableCatalogueRaisesTheLoadingErrorUntilItIsThere) {
