@@ -18,8 +18,8 @@
 namespace Content::HudArt {
 
 std::shared_ptr<const engine::Sprite> Sprite(const std::string& name) {
-  auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/Hud/" + name);
-  if (!sprite) engine::Log::Error("HUD sprite missing: Sprites/Hud/" + name);
+  auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/UI/" + name);
+  if (!sprite) engine::Log::Error("Interface sprite missing: Sprites/UI/" + name);
   return sprite;
 }
 
@@ -67,30 +67,39 @@ engine::Image* Picture(engine::GameObject* parent, const std::string& name, cons
 
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, int fontSize,
-                    engine::Color color, engine::TextAnchor alignment) {
+                    engine::TextAnchor alignment) {
   auto* label = Box(parent, name, anchor, position, size)->gameObject().AddComponent<engine::Text>();
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetFontStyle(engine::FontStyle::Bold);
-  label->SetColor(color);
+  label->SetColor(kWhite);
+  label->SetOutline(kInk, std::max(2.0f, fontSize / 12.0f));
   label->SetAlignment(alignment);
   label->SetRaycastTarget(false);
   return label;
 }
 
-engine::Text* ShadowLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
-                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, int fontSize,
-                          engine::Color color, engine::Color shadow) {
-  const float drop = std::max(3.0f, fontSize / 14.0f);
-  Label(parent, name + "Shadow", text, anchor, {position.x, position.y - drop}, size, fontSize, shadow);
-  return Label(parent, name, text, anchor, position, size, fontSize, color);
+namespace {
+engine::Vector2 NativeSize(const std::shared_ptr<const engine::Sprite>& sprite) {
+  return sprite ? engine::Vector2{sprite->rect.width, sprite->rect.height} : engine::Vector2{100, 100};
+}
+}  // namespace
+
+engine::Image* NativePicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                             engine::Vector2 anchor, engine::Vector2 position) {
+  auto picture = Sprite(sprite);
+  engine::Image* image = Picture(parent, name, "", anchor, position, NativeSize(picture));
+  image->SetSprite(std::move(picture));
+  return image;
 }
 
 KIT::KitButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject& object = Box(parent, name, anchor, position, size)->gameObject();
+  auto picture = sprite.empty() ? nullptr : Sprite(sprite);
+  const bool native = size.x == 0 && size.y == 0;
+  engine::GameObject& object = Box(parent, name, anchor, position, native ? NativeSize(picture) : size)->gameObject();
   auto* face = object.AddComponent<engine::Image>();
-  if (!sprite.empty()) face->SetSprite(Sprite(sprite));
+  face->SetSprite(std::move(picture));
   object.AddComponent<engine::Button>();
   auto* button = object.AddComponent<KIT::KitButton>();
   button->highlightMode = KIT::KitButton::ButtonHighlightMode::ScaleObject;

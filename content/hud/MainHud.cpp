@@ -8,7 +8,6 @@
 #include "content/ui/TooltipLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,9 +36,12 @@ using Game::Battle::GameUIController;
 constexpr int HUD_ORDER = 100;
 constexpr int BLOCK_ORDER = 15000;
 constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
-constexpr float kButtonsY = 270;  // the bottom row's centre above the screen's bottom
-constexpr float kBuyX = 360;
-constexpr engine::Color kPriceInk = kBrownInk;
+// The row of buy and start buttons: its centre above the screen's bottom,
+// clear of the banner's 150 px; the buy buttons' centres beside the middle.
+constexpr float kButtonsY = 288;
+constexpr float kBuyX = 376;
+// The dark plate at the bottom of a buy button, from the button's centre.
+constexpr float kPlateY = -35;
 
 GameObject* SafePanel(GameObject* canvas, const char* name) {
   GameObject* panel = &Stretch(canvas, name)->gameObject();
@@ -47,59 +49,44 @@ GameObject* SafePanel(GameObject* canvas, const char* name) {
   return panel;
 }
 
-// A round blue button with an icon and, when asked, a red dot.
-KIT::KitButton* RoundButton(GameObject* parent, const char* name, const char* icon, Vector2 anchor, Vector2 position,
-                            engine::Ref<GameObject>* notify = nullptr) {
-  KIT::KitButton* button = Button(parent, name, "btn_round", anchor, position, {120, 120});
-  Picture(&button->gameObject(), "Icon", icon, kCentre, {0, 4}, {76, 76});
+// A side button of the kit, with its red dot on the top right when asked.
+KIT::KitButton* SideButton(GameObject* parent, const char* name, const char* sprite, Vector2 anchor, Vector2 position,
+                           engine::Ref<GameObject>* notify = nullptr) {
+  KIT::KitButton* button = Button(parent, name, sprite, anchor, position);
   if (notify) {
-    GameObject* dot = &Picture(&button->gameObject(), "Notify", "notify_dot", kCentre, {42, 42}, {46, 46})->gameObject();
+    GameObject* dot = &NativePicture(&button->gameObject(), "Notify", "Hud/notify_dot", kCentre, {46, 46})->gameObject();
     dot->SetActive(false);
     *notify = dot;
   }
   return button;
 }
 
-engine::Image* FighterHead(GameObject* parent, bool melee, Vector2 position) {
-  auto* head = Box(parent, "Fighter", kCentre, position, melee ? Vector2{106, 100} : Vector2{94, 105})
-                   ->gameObject()
-                   .AddComponent<engine::Image>();
-  head->SetSprite(engine::Resources::Load<engine::Sprite>(melee ? "Sprites/Skeleton/Fighters/Melee_00/head"
-                                                                : "Sprites/Skeleton/Fighters/Range_00/head"));
-  head->SetRaycastTarget(false);
-  return head;
-}
-
-// A buy button: the fighter, its type and the price with a coin icon.
+// A buy button: the emblem is the kit's; the price and its coin sit on the plate.
 KIT::KitButton* BuyButton(GameObject* parent, bool melee) {
-  KIT::KitButton* button =
-      Button(parent, melee ? "BuyMelee" : "BuyRange", "btn_buy", kBottom, {melee ? -kBuyX : kBuyX, kButtonsY}, {300, 190});
+  KIT::KitButton* button = Button(parent, melee ? "BuyMelee" : "BuyRange", melee ? "Hud/button_melee" : "Hud/button_ranged",
+                                  kBottom, {melee ? -kBuyX : kBuyX, kButtonsY});
   GameObject* face = &button->gameObject();
-  FighterHead(face, melee, {-82, 10});
-  Label(face, "Type", melee ? "Melee" : "Ranged", kCentre, {52, 34}, {170, 50}, 36, kPriceInk);
   auto* price = face->AddComponent<Game::Scripts::ButtonPriceComponent>();
-  price->sp_icon = &Picture(face, "Coin", "coin", kCentre, {2, -26}, {50, 50})->gameObject();
-  price->txt_price = Label(face, "Price", "", kCentre, {92, -26}, {124, 60}, 42, kPriceInk, engine::TextAnchor::MiddleLeft);
+  price->sp_icon = &NativePicture(face, "Coin", "Currency/coin_small", kCentre, {-76, kPlateY})->gameObject();
+  price->txt_price = Label(face, "Price", "", kCentre, {27, kPlateY}, {150, 46}, 34, engine::TextAnchor::MiddleLeft);
   return button;
 }
 
 // The advert twin of a buy button: two fighters for a video.
 KIT::KitButton* AdsButton(GameObject* parent, bool melee) {
-  KIT::KitButton* button =
-      Button(parent, melee ? "AdsMelee" : "AdsRange", "btn_ads", kBottom, {melee ? -kBuyX : kBuyX, kButtonsY}, {300, 190});
-  GameObject* face = &button->gameObject();
-  FighterHead(face, melee, {-82, 10});
-  ShadowLabel(face, "Pair", "+2", kCentre, {50, 30}, {150, 70}, 60, kWhite, kPurpleInk);
-  Picture(face, "Video", "icon_video", kCentre, {50, -34}, {72, 56});
+  KIT::KitButton* button = Button(parent, melee ? "AdsMelee" : "AdsRange",
+                                  melee ? "Hud/button_melee_ads" : "Hud/button_ranged_ads", kBottom,
+                                  {melee ? -kBuyX : kBuyX, kButtonsY});
+  Label(&button->gameObject(), "Pair", "+2", kCentre, {0, kPlateY}, {228, 46}, 36);
   button->gameObject().SetActive(false);
   return button;
 }
 
-// A counter pill: an icon that the flying rewards aim at, and the number.
+// A counter: the pill, the icon the flying rewards aim at, and the number.
 engine::Text* Counter(GameObject* parent, const char* name, const char* icon, float x, GameObject** iconObject) {
-  GameObject* pill = &Picture(parent, name, "pill", kTop, {x, -80}, {300, 84})->gameObject();
-  *iconObject = &Picture(pill, "Icon", icon, kCentre, {-128, 2}, {96, 96})->gameObject();
-  return Label(pill, "Amount", "0", kCentre, {22, 0}, {220, 76}, 48, kWhite);
+  GameObject* pill = &NativePicture(parent, name, "Hud/counter_pill", kTop, {x, -86})->gameObject();
+  *iconObject = &NativePicture(pill, "Icon", icon, kCentre, {-130, 0})->gameObject();
+  return Label(pill, "Amount", "0", kCentre, {32, 0}, {204, 92}, 44, engine::TextAnchor::MiddleLeft);
 }
 
 engine::UIParticles* Collection(GameObject* parent, const char* name, const char* sprite, Vector2 position, int count,
@@ -107,7 +94,7 @@ engine::UIParticles* Collection(GameObject* parent, const char* name, const char
   auto* burst = Box(parent, name, kCentre, position, {10, 10})->gameObject().AddComponent<engine::UIParticles>();
   burst->sprite = Sprite(sprite);
   burst->burstCount = count;
-  burst->size = 72;
+  burst->size = 64;
   burst->minSpeed = 250;
   burst->maxSpeed = 650;
   burst->flyDelay = 0.35f;
@@ -117,37 +104,34 @@ engine::UIParticles* Collection(GameObject* parent, const char* name, const char
 }
 
 void BuildBandBar(GameObject* top, GameUIController& hud) {
-  GameObject* bar = &Box(top, "BandBar", kTop, {0, -318}, {880, 110})->gameObject();
+  GameObject* bar = &Box(top, "BandBar", kTop, {0, -366}, {1000, 140})->gameObject();
   auto* band = bar->AddComponent<UIProcessUnlockBG>();
-  Picture(bar, "Track", "band_track", kCentre, {0, 0}, {620, 54});
+  NativePicture(bar, "Track", "BandBar/track", kCentre, {0, 0});
   for (int i = 0; i < 10; ++i) {
-    const float x = -252 + 56.0f * i;
-    Picture(bar, "Slot" + std::to_string(i + 1), "band_slot", kCentre, {x, 0}, {40, 40});
-    band->lstImgLevel.emplace_back(Picture(bar, "Dot" + std::to_string(i + 1), "band_dot", kCentre, {x, 0}, {38, 38}));
+    band->lstImgLevel.emplace_back(
+        NativePicture(bar, "Dot" + std::to_string(i + 1), "BandBar/dot", kCentre, {-252 + 56.0f * i, 0}));
   }
-  for (const float x : {-380.0f, 380.0f}) {
-    GameObject* frame = &Picture(bar, x < 0 ? "StartFrame" : "EndFrame", "band_frame", kCentre, {x, 0}, {106, 106})->gameObject();
-    engine::Image* thumbnail = Picture(frame, "Thumbnail", "", kCentre, {0, 3}, {84, 82});
-    thumbnail->SetColor(kWhite);
-    (x < 0 ? band->img_Start : band->img_End) = thumbnail;
+  for (const bool start : {true, false}) {
+    const float x = start ? -430.0f : 430.0f;
+    engine::Image* thumbnail = Picture(bar, start ? "StartThumbnail" : "EndThumbnail", "", kCentre, {x, 0}, {104, 104});
+    NativePicture(bar, start ? "StartFrame" : "EndFrame", start ? "BandBar/frame_start" : "BandBar/frame_end", kCentre,
+                  {x, 0});
+    (start ? band->img_Start : band->img_End) = thumbnail;
   }
   band->colorPassed = kBandPassed;
   band->colorCurrent = kBandCurrent;
   hud.processUnlockBG = band;
 }
 
-void BuildSecretBox(GameObject* top, GameUIController& hud) {
-  KIT::KitButton* offer = Button(top, "SecretBox", "", kTopLeft, {104, -600}, {190, 190});
+// The secret-box offer in the right margin beside the player's rows.
+void BuildSecretBox(GameObject* canvas, GameUIController& hud) {
+  KIT::KitButton* offer = Button(canvas, "SecretBox", "Hud/button_secret_box", kCentre, {444, -420});
   GameObject* object = &offer->gameObject();
-  object->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-  Picture(object, "RingBack", "ring_back", kCentre, {0, 0}, {190, 190});
-  engine::Image* ring = Picture(object, "Countdown", "ring", kCentre, {0, 0}, {190, 190});
+  engine::Image* ring = NativePicture(object, "Countdown", "Hud/secret_box_ring", kCentre, {0, 5});
   ring->SetType(engine::Image::Type::Filled);
   ring->SetFillMethod(engine::Image::FillMethod::Radial360);
   ring->SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
-  ring->SetColor({1.0f, 0.82f, 0.2f, 1});
-  Picture(object, "Box", "secret_box", kCentre, {0, 6}, {140, 140});
-  Picture(object, "Video", "icon_video", kCentre, {52, -56}, {64, 50});
+  ring->SetColor(kGold);
   auto* wobble = object->AddComponent<WobbleUI>();
   wobble->SetEnabled(false);
   object->SetActive(false);
@@ -158,18 +142,18 @@ void BuildSecretBox(GameObject* top, GameUIController& hud) {
 
 void BuildHudCanvas(GameObject* canvas, GameUIController& hud) {
   GameObject* top = SafePanel(canvas, "SafeTop");
-  hud.btn_setting = RoundButton(top, "Settings", "icon_gear", kTopLeft, {90, -80});
-  hud.btn_MyCards = RoundButton(top, "Gallery", "icon_cards", kTopRight, {-90, -80});
-  hud.btn_daily = RoundButton(top, "Daily", "icon_gift", kTopLeft, {90, -205}, &hud.dailyNotifyObj);
-  hud.btn_summon = RoundButton(top, "Summon", "icon_summon", kTopRight, {-90, -205}, &hud.summonNotifyObj);
-  GameObject* plate = &Picture(top, "LevelPlate", "level_plate", kTop, {0, -200}, {400, 104})->gameObject();
-  hud.txt_level = Label(plate, "Level", "Level 1", kCentre, {0, 4}, {380, 86}, 58, kBrownInk);
+  hud.btn_setting = Button(top, "Settings", "Hud/button_settings", kTopLeft, {80, -86});
+  GameObject* plate = &NativePicture(top, "LevelPlate", "Hud/level_plate", kTop, {0, -220})->gameObject();
+  hud.txt_level = Label(plate, "Level", "Level 1", kCentre, {0, 2}, {240, 64}, 42);
   BuildBandBar(top, hud);
-  BuildSecretBox(top, hud);
+  hud.btn_daily = SideButton(top, "Daily", "Hud/button_daily", kTopLeft, {66, -544}, &hud.dailyNotifyObj);
+  hud.btn_MyCards = SideButton(top, "Gallery", "Hud/button_gallery", kTopLeft, {66, -688});
+  hud.btn_summon = SideButton(top, "Summon", "Hud/button_summon", kTopRight, {-66, -544}, &hud.summonNotifyObj);
+  BuildSecretBox(canvas, hud);
 
   GameObject* bottom = SafePanel(canvas, "SafeBottom");
-  auto* banner = Picture(bottom, "BannerMask", "", kBottom, {0, 80}, {1080, 160});
-  banner->SetColor({0.06f, 0.08f, 0.18f, 0.92f});
+  auto* banner = Picture(bottom, "BannerMask", "", kBottom, {0, 75}, {1080, 150});
+  banner->SetColor({0.06f, 0.05f, 0.12f, 1});
   banner->gameObject().SetActive(false);
   hud.bannerMask = &banner->gameObject();
   GameObject* controls = &Stretch(bottom, "BattleControls")->gameObject();
@@ -178,12 +162,12 @@ void BuildHudCanvas(GameObject* canvas, GameUIController& hud) {
   hud.btn_range = BuyButton(controls, false);
   hud.btn_melee_ads = AdsButton(controls, true);
   hud.btn_range_ads = AdsButton(controls, false);
-  KIT::KitButton* start = Button(controls, "Start", "btn_start", kBottom, {0, kButtonsY}, {360, 190});
-  ShadowLabel(&start->gameObject(), "Title", "FIGHT!", kCentre, {0, 10}, {330, 110}, 72, kWhite, kGreenInk);
+  KIT::KitButton* start = Button(controls, "Start", "Hud/button_start", kBottom, {0, kButtonsY});
+  Label(&start->gameObject(), "Title", "FIGHT", kCentre, {50, 12}, {260, 100}, 58);
   hud.btn_start = start;
 
   auto* sparkle = Box(canvas, "SummonSparkle", kCentre, {0, 0}, {10, 10})->gameObject().AddComponent<engine::UIParticles>();
-  sparkle->sprite = Sprite("sparkle");
+  sparkle->sprite = Sprite("Currency/sparkle");
   sparkle->SetColor({1.0f, 0.93f, 0.55f, 1});
   sparkle->burstCount = 3;
   sparkle->size = 34;
@@ -201,8 +185,8 @@ void BuildResourcesCanvas(GameObject* canvas, GameUIController& hud) {
   GameObject* top = SafePanel(canvas, "SafeTop");
   GameObject* coinIcon = nullptr;
   GameObject* gemIcon = nullptr;
-  engine::Text* coins = Counter(top, "Coins", "coin", -170, &coinIcon);
-  engine::Text* gems = Counter(top, "Gems", "gem", 170, &gemIcon);
+  engine::Text* coins = Counter(top, "Coins", "Currency/coin", -194, &coinIcon);
+  engine::Text* gems = Counter(top, "Gems", "Currency/gem", 204, &gemIcon);
   auto* coinView = coins->gameObject().parent()->AddComponent<CoinInfoView>();
   coinView->txt_coin = coins;
   auto* gemView = gems->gameObject().parent()->AddComponent<GemInfoView>();
@@ -210,8 +194,9 @@ void BuildResourcesCanvas(GameObject* canvas, GameUIController& hud) {
   hud.coinInfoView = coinView;
   hud.gemInfoView = gemView;
   // The coins and gems leave from where the result popup shows them.
-  hud.fx_coin = Collection(canvas, "CoinBurst", "coin", {-60, 235}, GameUIController::COIN_PARTICLES, coinIcon);
-  hud.fx_gem = Collection(canvas, "GemBurst", "gem", {230, 235}, GameUIController::GEM_PARTICLES, gemIcon);
+  hud.fx_coin = Collection(canvas, "CoinBurst", "Currency/coin_small", RESULT_COINS_AT, GameUIController::COIN_PARTICLES,
+                           coinIcon);
+  hud.fx_gem = Collection(canvas, "GemBurst", "Currency/gem_small", RESULT_GEMS_AT, GameUIController::GEM_PARTICLES, gemIcon);
 }
 
 }  // namespace

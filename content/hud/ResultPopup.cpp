@@ -20,7 +20,13 @@ using engine::AnimationClip;
 using engine::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr float kShadeAlpha = 0.72f;
+// The frame's centre from the screen's, without a medium rectangle and with
+// one: the advert stands in the middle of the screen (825 x 688 pixels on a
+// phone of 440 dpi), so the frame goes down until its bar and its two
+// buttons are clear of it, above the banner's strip; the advert then covers
+// the banner and the reward, which the counters show again as they fly in.
+constexpr float kContentY = 40;
+constexpr float kContentYUnderMrec = -435;
 
 engine::AnimationClipRef Clip(const char* name, float length, std::vector<AnimationClip::Curve> curves) {
   auto clip = std::make_shared<AnimationClip>();
@@ -41,11 +47,11 @@ AnimationClip::Curve Shade(float from, float to, float length) {
 }
 
 engine::UIParticles* Confetti(engine::GameObject* parent, const char* name, float x, engine::Color colour) {
-  auto* burst = Box(parent, name, kCentre, {x, 400}, {10, 10})->gameObject().AddComponent<engine::UIParticles>();
-  burst->sprite = Sprite("confetti");
+  auto* burst = Box(parent, name, kCentre, {x, 520}, {10, 10})->gameObject().AddComponent<engine::UIParticles>();
+  burst->sprite = Sprite("Currency/sparkle");
   burst->SetColor(colour);
-  burst->burstCount = 24;
-  burst->size = 46;
+  burst->burstCount = 22;
+  burst->size = 40;
   burst->minSpeed = 280;
   burst->maxSpeed = 720;
   burst->gravityModifier = 0.9f;
@@ -54,11 +60,17 @@ engine::UIParticles* Confetti(engine::GameObject* parent, const char* name, floa
   return burst;
 }
 
-// A coin or gem amount with its icon in front, centred on `x`.
-engine::Text* Amount(engine::GameObject* parent, const char* icon, float x, float y, int fontSize) {
-  engine::GameObject* row = &Box(parent, icon, kCentre, {x, y}, {380, 130})->gameObject();
-  Picture(row, "Icon", icon, kCentre, {-120, 0}, {110, 110});
-  return Label(row, "Amount", "", kCentre, {60, 0}, {260, 120}, fontSize, kWhite, engine::TextAnchor::MiddleLeft);
+// The reward line: the coin pile with its amount, and the gems on the right.
+engine::GameObject* Reward(engine::GameObject* body, const char* name, bool withGems, WinLosePopup& popup) {
+  engine::GameObject* row = &Stretch(body, name)->gameObject();
+  NativePicture(row, "CoinPile", "Currency/coin_pile", kCentre, {RESULT_COINS_AT.x, RESULT_COINS_AT.y - kContentY});
+  popup.txts_CoinReward.emplace_back(Label(row, "Coins", "", kCentre, {0, 185}, {400, 90}, 68));
+  if (withGems) {
+    NativePicture(row, "Gem", "Currency/gem", kCentre, {RESULT_GEMS_AT.x, RESULT_GEMS_AT.y - kContentY});
+    popup.txts_GemReward.emplace_back(
+        Label(row, "Gems", "", kCentre, {376, 320}, {120, 80}, 52, engine::TextAnchor::MiddleLeft));
+  }
+  return row;
 }
 
 }  // namespace
@@ -68,70 +80,56 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
   root->SetActive(false);
   auto* popup = root->AddComponent<WinLosePopup>();
 
-  // A plain picture behind the panel: it takes the taps under it, and none closes the popup.
+  // A plain picture behind the frame: it takes the taps under it, and none
+  // closes the popup. A plain colour is the kit's mask, and draws fastest.
   auto* shade = Stretch(root, "Shade")->gameObject().AddComponent<engine::Image>();
   shade->SetColor(kShade);
 
-  engine::RectTransform* content = Box(root, "Content", kCentre, {0, 60}, {920, 960});
+  engine::RectTransform* content = Box(root, "Content", kCentre, {0, kContentY}, {940, 1080});
   engine::GameObject* body = &content->gameObject();
   popup->content = content;
-  popup->posHideMrec = {0, 60, 0};
-  popup->posShowMrec = {0, -300, 0};
-  // In three slices, so that only the rounded ends are drawn with their
-  // transparency: the middle is opaque and is copied as it is.
-  Picture(body, "PanelTop", "panel_top", {0.5f, 1}, {0, -100}, {920, 200});
-  Picture(body, "PanelMiddle", "panel_mid", kCentre, {0, -40}, {920, 640});
-  Picture(body, "PanelBottom", "panel_bottom", {0.5f, 0}, {0, 60}, {920, 120});
+  popup->posHideMrec = {0, kContentY, 0};
+  popup->posShowMrec = {0, kContentYUnderMrec, 0};
+  NativePicture(body, "Frame", "Popup/frame_large", kCentre, {0, 0});
 
-  engine::GameObject* win = &Picture(body, "BannerWin", "ribbon_win", kCentre, {0, 430}, {820, 190})->gameObject();
-  Label(win, "Title", "VICTORY!", kCentre, {0, 14}, {640, 120}, 84, kBrownInk);
-  engine::GameObject* lose = &Picture(body, "BannerLose", "ribbon_lose", kCentre, {0, 430}, {820, 190})->gameObject();
-  Label(lose, "Title", "DEFEAT", kCentre, {0, 14}, {640, 120}, 84, kInk);
+  engine::GameObject* win = &NativePicture(body, "BannerWin", "Result/banner_victory", kCentre, {0, 580})->gameObject();
+  Label(win, "Title", "Victory!", kCentre, {0, -80}, {500, 100}, 64);
+  engine::GameObject* lose = &NativePicture(body, "BannerLose", "Result/banner_defeat", kCentre, {0, 580})->gameObject();
+  Label(lose, "Title", "Defeat", kCentre, {0, -80}, {500, 100}, 64);
   popup->bannerWin = win;
   popup->bannerLoser = lose;
-  popup->particleSystemL = Confetti(body, "ConfettiL", -360, {1.0f, 0.84f, 0.25f, 1});
-  popup->particleSystemR = Confetti(body, "ConfettiR", 360, {1.0f, 0.45f, 0.62f, 1});
+  popup->particleSystemL = Confetti(body, "ConfettiL", -380, kGold);
+  popup->particleSystemR = Confetti(body, "ConfettiR", 380, {1.0f, 0.55f, 0.75f, 1});
 
-  Label(body, "Caption", "REWARD", kCentre, {0, 280}, {600, 60}, 40, {0.72f, 0.78f, 1, 1});
-  engine::GameObject* coinsOnly = &Box(body, "CoinReward", kCentre, {0, 175}, {800, 150})->gameObject();
-  popup->txts_CoinReward.emplace_back(Amount(coinsOnly, "coin", 0, 0, 92));
-  engine::GameObject* coinsAndGems = &Box(body, "CoinGemReward", kCentre, {0, 175}, {800, 150})->gameObject();
-  popup->txts_CoinReward.emplace_back(Amount(coinsAndGems, "coin", -180, 0, 84));
-  popup->txts_GemReward.emplace_back(Amount(coinsAndGems, "gem", 230, 0, 84));
-  popup->coinGemContainer = coinsOnly;
-  popup->gemContainer = coinsAndGems;
+  popup->coinGemContainer = Reward(body, "CoinReward", false, *popup);
+  popup->gemContainer = Reward(body, "CoinGemReward", true, *popup);
+  popup->txt_CoinEarn = popup->txts_CoinReward.front();
 
-  engine::GameObject* bar = &Picture(body, "MultiplierBar", "multi_bar", kCentre, {0, -15}, {780, 110})->gameObject();
+  engine::GameObject* bar = &NativePicture(body, "MultiplierBar", "Result/multiplier_bar", kCentre, {0, -40})->gameObject();
   const char* multipliers[] = {"x2", "x3", "x5", "x3", "x2"};
   for (int i = 0; i < 5; ++i) {
     const float x = (MULTIPLIER_POSITIONS[i] + MULTIPLIER_POSITIONS[i + 1]) / 2;
-    Label(bar, multipliers[i], multipliers[i], kCentre, {x, 0}, {140, 80}, i == 2 ? 58 : 50, kWhite);
+    Label(bar, multipliers[i], multipliers[i], kCentre, {x, 3}, {140, 98}, 44);
   }
-  popup->arrow = &Picture(bar, "Arrow", "multi_arrow", kCentre, {MULTIPLIER_POSITIONS[0], 86}, {70, 80})->rectTransform();
+  popup->arrow = &NativePicture(bar, "Arrow", "Result/multiplier_arrow", kCentre, {MULTIPLIER_POSITIONS[0], 78})->rectTransform();
   popup->lstPosition.assign(std::begin(MULTIPLIER_POSITIONS), std::end(MULTIPLIER_POSITIONS));
 
-  KIT::KitButton* claim = Button(body, "ClaimReward", "btn_claim", kCentre, {0, -200}, {600, 170});
+  KIT::KitButton* claim = Button(body, "ClaimReward", "Popup/button_ads", kCentre, {0, -185});
   engine::GameObject* face = &claim->gameObject();
-  Picture(face, "Video", "icon_video", kCentre, {-214, 8}, {84, 66});
-  Label(face, "Claim", "CLAIM", kCentre, {-58, 8}, {210, 90}, 52, kWhite);
-  Picture(face, "Coin", "coin", kCentre, {84, 8}, {62, 62});
-  popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {202, 8}, {150, 90}, 54, kWhite,
-                                  engine::TextAnchor::MiddleLeft);
+  Label(face, "Claim", "Claim", kCentre, {-46, 10}, {112, 90}, 40);
+  NativePicture(face, "Coin", "Currency/coin_small", kCentre, {50, 10});
+  popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {142, 10}, {124, 90}, 40, engine::TextAnchor::MiddleLeft);
   popup->btn_ClaimReward = face->GetComponent<engine::Button>();
 
-  KIT::KitButton* noThanks = Button(body, "NoThanks", "", kCentre, {0, -350}, {560, 100});
-  noThanks->gameObject().GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-  Label(&noThanks->gameObject(), "Text", "No thanks", kCentre, {-70, 0}, {300, 80}, 46, {0.8f, 0.84f, 1, 1});
-  Picture(&noThanks->gameObject(), "Coin", "coin", kCentre, {105, 0}, {56, 56});
-  popup->txt_CoinEarn = Label(&noThanks->gameObject(), "Amount", "", kCentre, {190, 0}, {120, 80}, 46,
-                              {0.8f, 0.84f, 1, 1}, engine::TextAnchor::MiddleLeft);
+  KIT::KitButton* noThanks = Button(body, "NoThanks", "Popup/button_secondary_small", kCentre, {0, -325});
+  Label(&noThanks->gameObject(), "Text", "No thanks", kCentre, {0, 8}, {280, 72}, 34);
   popup->btn_Nothanks = noThanks;
 
   auto* player = root->AddComponent<engine::ClipPlayer>();
   popup->anim = player;
   popup->popupInAnimationClip =
-      Clip("PopupIn", 0.3f, {Scale({{0, 0.6f}, {0.2f, 1.06f}, {0.3f, 1}}), Shade(0, kShadeAlpha, 0.2f)});
-  popup->popupOutAnimationClip = Clip("PopupOut", 0.25f, {Scale({{0, 1}, {0.25f, 0.6f}}), Shade(kShadeAlpha, 0, 0.25f)});
+      Clip("PopupIn", 0.3f, {Scale({{0, 0.6f}, {0.2f, 1.06f}, {0.3f, 1}}), Shade(0, kShade.a, 0.2f)});
+  popup->popupOutAnimationClip = Clip("PopupOut", 0.25f, {Scale({{0, 1}, {0.25f, 0.6f}}), Shade(kShade.a, 0, 0.25f)});
   return popup;
 }
 

@@ -3,6 +3,7 @@
 #include "content/hud/HudArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,11 +14,15 @@
 namespace Content {
 namespace {
 
+// The band behind a message: the art kit has none, so it is the game's own.
+constexpr const char* kBand = "Sprites/Hud/tooltip";
+
 void BuildTooltip(engine::GameObject& root) {
   engine::RectTransform::Of(root);
   auto* item = root.AddComponent<KIT::KitTooltip>();
-  HudArt::Picture(&root, "Back", "tooltip", {0.5f, 0.5f}, {0, 0}, {760, 100});
-  item->txtTooltip = HudArt::Label(&root, "Text", "", {0.5f, 0.5f}, {0, 0}, {720, 90}, 44, HudArt::kWhite);
+  engine::Image* back = HudArt::Picture(&root, "Back", "", {0.5f, 0.5f}, {0, 0}, {760, 100});
+  back->SetSprite(engine::Resources::Load<engine::Sprite>(kBand));
+  item->txtTooltip = HudArt::Label(&root, "Text", "", {0.5f, 0.5f}, {0, 0}, {720, 90}, 44);
 }
 
 }  // namespace

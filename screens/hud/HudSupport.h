@@ -11,12 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/data/GameData.h"
-#include "screens/hud/NoAdverts.h"
+#include "services/facade/KitSDK.h"
 #include "screens/popups/BasePopup.h"
 
 namespace Game::Battle::Hud {
 
-using KitSDK = Scripts::NoAdverts;
+using KitSDK = KIT::Template::Scripts::KitSDK;
 
 // Shows or hides the object of a referenced object or component; nothing
 // when it is gone.

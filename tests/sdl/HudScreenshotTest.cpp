@@ -22,11 +22,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
+#include "content/services/AdvertServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticles.h"
 #include "screens/views/CoinInfoView.h"
+#include "screens/views/UIProcessUnlockBG.h"
 #include "framework/core/KitConfigManager.h"
 #include "framework/ui/KitButton.h"
 #include "game/battle/NewGameManager.h"
@@ -34,7 +38,11 @@
 #include "game/config/CharacterConfig.h"
 #include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
+#include "platform/AdView.h"
+#include "platform/FullscreenAdvert.h"
+#include "platform/MediationClient.h"
 #include "platform/ServiceSettings.h"
+#include "services/facade/KitSDK.h"
 #include "screens/hud/GameUIController.h"
 #include "screens/popups/WinLosePopup.h"
 
@@ -87,23 +95,50 @@ class HudScreenshot : public testing_support::RuntimeTest {
     Seconds(0.5f);
   }
 
-  std::unique_ptr<SdlOffscreen> Snapshot(const std::string& name) {
-    auto surface = std::make_unique<SdlOffscreen>(kWidth, kHeight);
-    EXPECT_TRUE(surface->ok());
-    surface->Draw(DrawListBuilder::Build());
-    EXPECT_TRUE(surface->SavePng(ArtifactsDir() / ("hud_" + name + ".png")));
-    return surface;
+  // The frame drawn offscreen and written to hud_<name>.png; its draw list.
+  DrawList Snapshot(const std::string& name) {
+    DrawList list = DrawListBuilder::Build();
+    SdlOffscreen surface(kWidth, kHeight);
+    EXPECT_TRUE(surface.ok());
+    surface.Draw(list);
+    EXPECT_TRUE(surface.SavePng(ArtifactsDir() / ("hud_" + name + ".png")));
+    return list;
   }
 
-  // The raster pixel at a point of an interface object's rectangle, in
-  // fractions of it from its bottom-left corner (clear of its writing).
-  Color ColourAt(const SdlOffscreen& surface, const GameObject& object, float fx, float fy = 0.5f) const {
+  // The object's picture is in the frame, at the object's place on the
+  // screen (to a pixel or two) and in front of the battlefield.
+  ::testing::AssertionResult DrawnAt(const DrawList& list, const GameObject& object) const {
+    const auto* image = object.GetComponent<Image>();
+    if (!image || !image->sprite()) return ::testing::AssertionFailure() << object.name() << " has no picture";
     Vector3 corners[4];
     object.GetComponent<RectTransform>()->GetWorldCorners(corners);
-    const Vector3 span = corners[2] - corners[0];
-    const Vector3 at = corners[0] + Vector3(span.x * fx, span.y * fy, 0);
-    const Vector3 screen = board.camera->WorldToScreenPoint(at);
-    return surface.PixelAt(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+    const Vector3 a = board.camera->WorldToScreenPoint(corners[0]), b = board.camera->WorldToScreenPoint(corners[2]);
+    const Rect want{a.x, kHeight - b.y, b.x - a.x, b.y - a.y};
+    for (const DrawCommand& cmd : list.commands) {
+      if (cmd.kind != DrawCommand::Kind::Shape || cmd.sprite != image->sprite()) continue;
+      const Rect got = cmd.Bounds();
+      if (std::abs(got.x - want.x) < 2 && std::abs(got.y - want.y) < 2 && std::abs(got.width - want.width) < 2 &&
+          std::abs(got.height - want.height) < 2) {
+        return ::testing::AssertionSuccess();
+      }
+    }
+    return ::testing::AssertionFailure() << object.name() << " (" << image->sprite()->path << ") is not drawn at "
+                                         << want.x << "," << want.y;
+  }
+  // An object's rectangle in raster pixels (y down).
+  Rect ScreenRect(const GameObject& object) const {
+    Vector3 corners[4];
+    object.GetComponent<RectTransform>()->GetWorldCorners(corners);
+    const Canvas* canvas = object.GetComponentInParent<Canvas>(true);
+    const Camera* camera = canvas ? canvas->viewCamera() : nullptr;
+    const Vector3 a = camera ? camera->WorldToScreenPoint(corners[0]) : corners[0];
+    const Vector3 b = camera ? camera->WorldToScreenPoint(corners[2]) : corners[2];
+    return {a.x, kHeight - b.y, b.x - a.x, b.y - a.y};
+  }
+  static int CountDrawn(const DrawList& list, const std::string& path) {
+    int n = 0;
+    for (const DrawCommand& cmd : list.commands) n += cmd.kind == DrawCommand::Kind::Shape && cmd.sprite && cmd.sprite->path == path;
+    return n;
   }
 
   // The end of a fight as the level manager reports it, then the popup shown.
@@ -117,9 +152,6 @@ class HudScreenshot : public testing_support::RuntimeTest {
   static void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s / kFrame + 0.5f); ++i) Step();
   }
-  static bool Greenish(Color c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
-  static bool Orange(Color c) { return c.r > 0.85f && c.g > 0.45f && c.g < 0.8f && c.b < 0.35f; }
-  static bool Dark(Color c) { return c.r + c.g + c.b < 0.9f; }
 
   Content::MainBoard board;
   Content::MainHud scene;
@@ -139,12 +171,20 @@ TEST_P(HudAtLevel, ShowsItsButtonsAroundTheBoard) {
   const HudCase& c = GetParam();
   Start(c.level, c.coin, c.gem, c.board);
   auto* hud = scene.controller;
-  const auto surface = Snapshot(c.name);
-  EXPECT_TRUE(Greenish(ColourAt(*surface, hud->btn_start->gameObject(), 0.1f))) << "the FIGHT! button";
-  EXPECT_TRUE(Dark(ColourAt(*surface, hud->coinInfoView->gameObject(), 0.9f))) << "the coin counter's pill";
-  EXPECT_TRUE(Orange(ColourAt(*surface, *hud->txt_level->gameObject().parent(), 0.08f))) << "the level plate";
-  const auto* buy = hud->btn_melee->gameObject().activeInHierarchy() ? hud->btn_melee.get() : hud->btn_melee_ads.get();
-  EXPECT_FALSE(Greenish(ColourAt(*surface, buy->gameObject(), 0.1f))) << "a buy button beside FIGHT!";
+  const DrawList frame = Snapshot(c.name);
+  EXPECT_TRUE(DrawnAt(frame, hud->btn_start->gameObject()));
+  EXPECT_TRUE(DrawnAt(frame, hud->coinInfoView->gameObject()));
+  EXPECT_TRUE(DrawnAt(frame, *hud->txt_level->gameObject().parent()));
+  for (const auto* buy : {&hud->btn_melee, &hud->btn_melee_ads, &hud->btn_range, &hud->btn_range_ads}) {
+    if ((*buy)->gameObject().activeInHierarchy()) EXPECT_TRUE(DrawnAt(frame, (*buy)->gameObject()));
+  }
+  for (const auto& dot : hud->processUnlockBG->lstImgLevel) {
+    if (dot->gameObject().activeInHierarchy()) EXPECT_TRUE(DrawnAt(frame, dot->gameObject()));
+  }
+  // The band's two thumbnails are the backgrounds' own pictures.
+  EXPECT_EQ(hud->processUnlockBG->img_Start->sprite()->path,
+            "BackgroundAvatar/newEnvironment" + std::to_string((c.level - 1) / 10 + 1));
+  EXPECT_TRUE(DrawnAt(frame, hud->processUnlockBG->img_End->gameObject()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,10 +200,53 @@ TEST_F(HudScreenshot, TheWinPopupWithItsMultiplier) {
   EndFight(Team::Player);
   Seconds(0.7f);  // the arrow past x5, the confetti falling
   WinLosePopup* popup = scene.resultPopup;
-  const auto surface = Snapshot("win_popup");
-  EXPECT_TRUE(Orange(ColourAt(*surface, *popup->bannerWin.get(), 0.12f, 0.55f))) << "the gold ribbon";
-  EXPECT_TRUE(Greenish(ColourAt(*surface, popup->btn_ClaimReward->gameObject(), 0.06f))) << "the advert button";
+  const DrawList frame = Snapshot("win_popup");
+  EXPECT_TRUE(DrawnAt(frame, *popup->bannerWin.get()));
+  EXPECT_FALSE(popup->bannerLoser->activeSelf());
+  EXPECT_TRUE(DrawnAt(frame, popup->btn_ClaimReward->gameObject()));
+  EXPECT_TRUE(DrawnAt(frame, popup->arrow->gameObject()));
+  EXPECT_TRUE(popup->gemContainer->activeSelf()) << "the gems of the win beside the coins";
   EXPECT_FALSE(popup->txt_coinClaimAds->text().empty());
+}
+
+// With the advert services running: the banner at the bottom and the medium
+// rectangle in the middle of the screen while the popup shows. The bar and
+// both buttons stay clear of both adverts.
+TEST_F(HudScreenshot, TheWinPopupAroundTheAdverts) {
+  auto& m = platform::ServiceSettings::Current().mediation;
+  m.units.clear();
+  m.initLatency = 0.1f;
+  m.loadLatency = 0.2f;
+  m.interstitialSeconds = 1;
+  Content::BuildMediationManager()->Init();
+  Start(12, 3400, 48, {{2, 0, 104}, {1, 0, 5}, {3, 0, 5}, {2, 2, 102}});
+  KIT::Template::Scripts::KitSDK::SetIsEnterGameUseForAdsResume(true);
+  KIT::Template::Scripts::KitSDK::ShowBanner();
+  board.manager->OnLastAlive.Invoke(Team::Player);
+  Seconds(1.6f);
+  if (platform::FullscreenAdvert* advert = platform::MediationClient::Instance().Showing()) {
+    Seconds(1.1f);
+    ASSERT_TRUE(advert->PressClose());
+  }
+  Seconds(4);  // the popup up and the no-thanks button grown in
+  WinLosePopup* popup = scene.resultPopup;
+  ASSERT_TRUE(popup->gameObject().activeSelf());
+  ASSERT_TRUE(KIT::Template::Scripts::KitSDK::IsMRECDisplayed());
+  ASSERT_TRUE(KIT::Template::Scripts::KitSDK::IsBannerDisplayed());
+  const DrawList frame = Snapshot("win_popup_adverts");
+  std::vector<Rect> adverts;
+  for (auto* view : GameObject::FindObjectsOfType<platform::AdView>()) {
+    if (view->Visible()) adverts.push_back(ScreenRect(view->gameObject()));
+  }
+  ASSERT_EQ(adverts.size(), 2u);
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  for (const GameObject* control : {&popup->btn_ClaimReward->gameObject(), &popup->btn_Nothanks->gameObject(),
+                                    popup->arrow->gameObject().parent(), &popup->arrow->gameObject()}) {
+    EXPECT_TRUE(DrawnAt(frame, *control));
+    for (const Rect& advert : adverts) EXPECT_TRUE(apart(ScreenRect(*control), advert)) << control->name();
+  }
 }
 
 TEST_F(HudScreenshot, TheLosePopup) {
@@ -171,10 +254,11 @@ TEST_F(HudScreenshot, TheLosePopup) {
   EndFight(Team::Enemy);
   Seconds(3.5f);  // the no-thanks link has grown in
   WinLosePopup* popup = scene.resultPopup;
-  const auto surface = Snapshot("lose_popup");
-  const Color ribbon = ColourAt(*surface, *popup->bannerLoser.get(), 0.12f, 0.55f);
-  EXPECT_FALSE(Orange(ribbon)) << "a slate ribbon, not the gold one";
-  EXPECT_GT(ribbon.b, ribbon.r);
+  const DrawList frame = Snapshot("lose_popup");
+  EXPECT_TRUE(DrawnAt(frame, *popup->bannerLoser.get()));
+  EXPECT_FALSE(popup->bannerWin->activeSelf());
+  EXPECT_TRUE(DrawnAt(frame, popup->btn_Nothanks->gameObject())) << "grown in after 3 s";
+  EXPECT_TRUE(popup->coinGemContainer->activeSelf());
 }
 
 TEST_F(HudScreenshot, CoinsFlyingIntoTheCounter) {
@@ -185,12 +269,8 @@ TEST_F(HudScreenshot, CoinsFlyingIntoTheCounter) {
   Seconds(0.55f);  // the coins have turned toward the counter
   auto* coins = scene.controller->fx_coin.get();
   ASSERT_EQ(coins->particleCount(), Game::Battle::GameUIController::COIN_PARTICLES);
-  const auto surface = Snapshot("coins_flying");
-  int flying = 0;
-  for (const DrawCommand& cmd : DrawListBuilder::Build().commands) {
-    if (cmd.kind == DrawCommand::Kind::Shape && cmd.sprite && cmd.sprite->path == "Sprites/Hud/coin") ++flying;
-  }
-  EXPECT_GE(flying, Game::Battle::GameUIController::COIN_PARTICLES) << "the coins in flight besides the icons";
+  const DrawList frame = Snapshot("coins_flying");
+  EXPECT_GE(CountDrawn(frame, coins->sprite->path), Game::Battle::GameUIController::COIN_PARTICLES);
 }
 
 }  // namespace

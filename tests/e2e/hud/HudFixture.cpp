@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "content/services/AdvertServices.h"
 #include "content/ui/SceneEventSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,8 @@
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/LevelConfig.h"
+#include "platform/FullscreenAdvert.h"
+#include "platform/MediationClient.h"
 #include "platform/ServiceSettings.h"
 #include "services/sdk/AnalyticsManager.h"
 
@@ -76,6 +79,39 @@ bool HudTest::WaitForLevel(float seconds) {
   for (int i = 0; i < frames && levelsSetUp == before; ++i) Frames(1);
   // The HUD's own listener ran in the same raise.
   return levelsSetUp > before;
+}
+
+void HudTest::StartAdverts() {
+  auto& m = platform::ServiceSettings::Current().mediation;
+  m.units.clear();
+  m.fill = 1;
+  m.initLatency = 0.1f;
+  m.loadLatency = 0.2f;
+  m.callbackLatency = 0.05f;
+  m.interstitialSeconds = 1;
+  m.rewardedSeconds = 2;
+  m.rewardedCloseDelay = 0.5f;
+  Remote("ads_interval", 0);
+  VelquorSDK::MediationManager* ads = Content::BuildMediationManager();
+  ads->Init();
+  for (int i = 0; i < 120 && !ads->IsRewardedAvailable(); ++i) Frames(1);
+  ASSERT_TRUE(ads->IsRewardedAvailable());
+}
+
+bool HudTest::CloseAdvert(float seconds) {
+  Seconds(seconds);
+  platform::FullscreenAdvert* advert = platform::MediationClient::Instance().Showing();
+  if (!advert || !advert->PressClose()) return false;
+  Seconds(0.1f);
+  return true;
+}
+
+int HudTest::Shows(const std::string& kind) const {
+  int n = 0;
+  for (const std::string& call : platform::MediationClient::Instance().CallNames()) {
+    n += call.find(kind) != std::string::npos;
+  }
+  return n;
 }
 
 void HudTest::StoreOnDisk() {

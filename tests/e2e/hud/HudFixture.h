@@ -48,6 +48,15 @@ class HudTest : public testing_support::RuntimeTest {
   // Steps until the next level set-up (OnInitLevel); false when none came.
   bool WaitForLevel(float seconds = 10);
 
+  // The advert services of the game on the mediation stand-in, started and
+  // loaded: rewarded adverts run 2 s and interstitials 1 s, with no interval.
+  void StartAdverts();
+  // Closes the full-screen advert on screen once it has run `seconds`
+  // (its reward granted when it has run to its end); false when none is up.
+  bool CloseAdvert(float seconds);
+  // How many show requests of that kind reached the advert service.
+  int Shows(const std::string& kind) const;
+
   // The preferences in a file of the data folder from now on, as in the game.
   void StoreOnDisk();
   // The save record as a new process would read it from that file.
