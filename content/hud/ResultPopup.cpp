@@ -26,7 +26,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 // buttons are clear of it, above the banner's strip; the advert then covers
 // the banner and the reward, which the counters show again as they fly in.
 constexpr float kContentY = 40;
-constexpr float kContentYUnderMrec = -435;
+constexpr float kContentYUnderMrec = -375;
 
 engine::AnimationClipRef Clip(const char* name, float length, std::vector<AnimationClip::Curve> curves) {
   auto clip = std::make_shared<AnimationClip>();
@@ -64,11 +64,11 @@ engine::UIParticles* Confetti(engine::GameObject* parent, const char* name, floa
 engine::GameObject* Reward(engine::GameObject* body, const char* name, bool withGems, WinLosePopup& popup) {
   engine::GameObject* row = &Stretch(body, name)->gameObject();
   NativePicture(row, "CoinPile", "Currency/coin_pile", kCentre, {RESULT_COINS_AT.x, RESULT_COINS_AT.y - kContentY});
-  popup.txts_CoinReward.emplace_back(Label(row, "Coins", "", kCentre, {0, 185}, {400, 90}, 68));
+  popup.txts_CoinReward.emplace_back(Label(row, "Coins", "", kCentre, {0, 150}, {400, 90}, 68));
   if (withGems) {
     NativePicture(row, "Gem", "Currency/gem", kCentre, {RESULT_GEMS_AT.x, RESULT_GEMS_AT.y - kContentY});
     popup.txts_GemReward.emplace_back(
-        Label(row, "Gems", "", kCentre, {376, 320}, {120, 80}, 52, engine::TextAnchor::MiddleLeft));
+        Label(row, "Gems", "", kCentre, {376, RESULT_GEMS_AT.y - kContentY}, {120, 80}, 52, engine::TextAnchor::MiddleLeft));
   }
   return row;
 }
@@ -105,7 +105,7 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
   popup->gemContainer = Reward(body, "CoinGemReward", true, *popup);
   popup->txt_CoinEarn = popup->txts_CoinReward.front();
 
-  engine::GameObject* bar = &NativePicture(body, "MultiplierBar", "Result/multiplier_bar", kCentre, {0, -40})->gameObject();
+  engine::GameObject* bar = &NativePicture(body, "MultiplierBar", "Result/multiplier_bar", kCentre, {0, -100})->gameObject();
   const char* multipliers[] = {"x2", "x3", "x5", "x3", "x2"};
   for (int i = 0; i < 5; ++i) {
     const float x = (MULTIPLIER_POSITIONS[i] + MULTIPLIER_POSITIONS[i + 1]) / 2;
@@ -114,14 +114,14 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
   popup->arrow = &NativePicture(bar, "Arrow", "Result/multiplier_arrow", kCentre, {MULTIPLIER_POSITIONS[0], 78})->rectTransform();
   popup->lstPosition.assign(std::begin(MULTIPLIER_POSITIONS), std::end(MULTIPLIER_POSITIONS));
 
-  KIT::KitButton* claim = Button(body, "ClaimReward", "Popup/button_ads", kCentre, {0, -185});
+  KIT::KitButton* claim = Button(body, "ClaimReward", "Popup/button_ads", kCentre, {0, -245});
   engine::GameObject* face = &claim->gameObject();
   Label(face, "Claim", "Claim", kCentre, {-46, 10}, {112, 90}, 40);
   NativePicture(face, "Coin", "Currency/coin_small", kCentre, {50, 10});
   popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {142, 10}, {124, 90}, 40, engine::TextAnchor::MiddleLeft);
   popup->btn_ClaimReward = face->GetComponent<engine::Button>();
 
-  KIT::KitButton* noThanks = Button(body, "NoThanks", "Popup/button_secondary_small", kCentre, {0, -325});
+  KIT::KitButton* noThanks = Button(body, "NoThanks", "Popup/button_secondary_small", kCentre, {0, -385});
   Label(&noThanks->gameObject(), "Text", "No thanks", kCentre, {0, 8}, {280, 72}, 34);
   popup->btn_Nothanks = noThanks;
 

@@ -22,8 +22,8 @@ namespace Content {
 inline constexpr float MULTIPLIER_POSITIONS[6] = {-390, -240, -90, 90, 240, 390};
 // Where the popup shows the coins and the gems won, from the screen's
 // centre: the collection particles leave from there.
-inline constexpr engine::Vector2 RESULT_COINS_AT{0, 370};
-inline constexpr engine::Vector2 RESULT_GEMS_AT{260, 360};
+inline constexpr engine::Vector2 RESULT_COINS_AT{0, 340};
+inline constexpr engine::Vector2 RESULT_GEMS_AT{260, 330};
 
 WinLosePopup* BuildResultPopup(engine::GameObject* canvas);
 
