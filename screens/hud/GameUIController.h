@@ -16,18 +16,18 @@
 //   -> OnLastAlive -> Win or Lose -> the result popup
 //   -> CloseWinLosePopup -> NewGameManager::Init -> OnInitLevel ...
 //
-// Timing: the merge hint, the effects, the result popup's delays and the
-// secret box's placement run on the in-house tween manager (they stand still
-// while an advert shows); the ready report, the layout refresh after a coin
+// Timing: the merge hint, the effects and the result popup's delays run on
+// the in-house tween manager (they stand still while an advert shows); the ready report, the layout refresh after a coin
 // payout and the new-background delay are routines in game time; the secret
 // box's countdown is an interface tween (glide).
 //
 // The player's progress is written to storage (GameData::Save) after each
 // level's rewards are credited, after each purchase (with coins, gems or an
-// advert) and after each gem spend, besides the entry scene's save points:
-// a process that is killed loses at most the move in hand.
+// advert), each gem spend and each board change by a drag or a merge,
+// besides the entry scene's save points: a process that is killed loses at
+// most the move in hand.
 //
-// The buys in files: this header and GameUIController.cpp (shell, layout,
+// The class in files: this header and GameUIController.cpp (shell, layout,
 // popups), GameUIControllerBoard.cpp (buying, the secret box, drags, merges,
 // the merge hint, the board copy, effects), GameUIControllerLevelEnd.cpp
 // (result, rewards, the new background).
