@@ -56,9 +56,10 @@ bool BuildSceneWithPopup() {
   Content::BuildSceneEventSystem();
   const Content::MainBoard board = Content::BuildMainBoard();
   bool ready = false;
-  board.manager->OnInitLevel.Add([&ready] { ready = true; });
+  const auto token = board.manager->OnInitLevel.Add([&ready] { ready = true; });
   const Content::MainHud hud = Content::BuildMainHud(board);
   for (int i = 0; i < 600 && !ready; ++i) Step();
+  board.manager->OnInitLevel.Remove(token);
   board.manager->OnLastAlive.Invoke(Game::Battle::Team::Player);
   for (int i = 0; i < 300 && !hud.resultPopup->gameObject().activeSelf(); ++i) Step();
   for (int i = 0; i < 150; ++i) Step();  // past the confetti

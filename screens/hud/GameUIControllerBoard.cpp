@@ -310,7 +310,6 @@ void GameUIController::MergeCharacter(CharacterType type, int characterId, engin
   GameData::Save();
   CharacterData record;
   const bool known = KIT::KitConfigManager::Get<Config::CharacterConfig>()->FindCharacter(characterId, record);
-  CallTutorial(tutorial.Merged);
   PlayEffect(merge_vfx, position, 1, WhileAlive(this, [this, type, characterId, known, record] {
                GameData& data = Data();
                const bool inGallery =
@@ -324,6 +323,7 @@ void GameUIController::MergeCharacter(CharacterType type, int characterId, engin
                  popup->Show();
                }
              }));
+  CallTutorial(tutorial.Merged);
   TriggerSummonMerge(type);
   UpdateLayoutButton();
   CheckShowBtnGaCha();

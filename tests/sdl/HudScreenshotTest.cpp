@@ -88,9 +88,10 @@ class HudScreenshot : public testing_support::RuntimeTest {
     Content::BuildSceneEventSystem();
     board = Content::BuildMainBoard();
     bool ready = false;
-    board.manager->OnInitLevel.Add([&ready] { ready = true; });
+    const auto token = board.manager->OnInitLevel.Add([&ready] { ready = true; });
     scene = Content::BuildMainHud(board);
     for (int i = 0; i < 600 && !ready; ++i) Step();
+    board.manager->OnInitLevel.Remove(token);
     ASSERT_TRUE(ready);
     Seconds(0.5f);
   }
