@@ -1,4 +1,4 @@
-// The headless runner: runs the game, from its main board, without a window,
+// The headless runner: runs the game, from its loading screen, without a window,
 // for a number of frames (--frames N, default 600) or until SIGINT or SIGTERM,
 // then quits the way the window does, so the quit save runs.
 #include <cstdio>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   int ran = 0;
   {
     app::PlayerData playerData;
-    engine::Task<> start = app::StartMainScene();
+    app::StartGame();
     auto& rt = engine::Runtime::Current();
     for (; ran < frames && !engine::QuitSignalled() && !rt.quitRequested(); ++ran) {
       engine::HeadlessBackend::Step();

@@ -1,0 +1,250 @@
+#include "screens/entry/GameEntry.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/GameSound.h"
+#include "framework/core/KitConfigManager.h"
+#include "framework/core/KitPool.h"
+#include "framework/core/KitResource.h"
+#include "framework/core/KitSetting.h"
+#include "framework/core/RoutineUtils.h"
+#include "game/config/BackgroundConfig.h"
+#include "game/config/CharacterConfig.h"
+#include "game/config/LevelConfig.h"
+#include "game/data/GameData.h"
+
+namespace Game::Scripts {
+namespace {
+
+using KIT::Template::Scripts::GameData;
+
+constexpr const char* kRunAnimation = "Run";
+constexpr int kRunTrack = 1;
+constexpr float kSceneWaitAndroid = 2.5f;
+constexpr float kSceneWaitElsewhere = 1.0f;
+
+struct EntryMarkers {
+  KIT::KitString versionChange{"version_change_update_game", ""};
+};
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The general format of a single-precision number: at most seven
+// significant digits, no trailing zeros.
+std::string GeneralFormat(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+  return buffer;
+}
+
+// Breaks the text into lines of at most kErrorLineLength characters at
+// spaces (a longer word stands on a line of its own).
+std::string WrapLines(const std::string& text) {
+  constexpr std::size_t kErrorLineLength = 34;
+  std::string out, line, word;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (!line.empty() && line.size() + 1 + word.size() > kErrorLineLength) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      flushWord();
+      if (c == '\n') {
+        out += line + "\n";
+        line.clear();
+      }
+    } else {
+      word += c;
+    }
+  }
+  flushWord();
+  return out + line;
+}
+
+}  // namespace
+
+KIT::KitString& GameEntry::VERSION_CHANGE_UPDATE_GAME() {
+  return engine::Runtime::Current().Global<EntryMarkers>().versionChange;
+}
+
+GameEntry* GameEntry::Instance() { return dynamic_cast<GameEntry*>(KIT::KitEntryScene::Instance()); }
+
+GameEntry::GameEntry() { orientation = KIT::KitOrientation::Portrait; }
+
+void GameEntry::OnAwake() {
+  KitEntryScene::OnAwake();
+  if (randomSkeletonAssets.empty()) {
+    engine::Log::Warning("GameEntry: no running character to show on the loading screen");
+    return;
+  }
+  const int pick = engine::Random::Range(0, static_cast<int>(randomSkeletonAssets.size()));
+  std::shared_ptr<const engine::SkeletonData> data;
+  try {
+    data = KIT::KitResource::LoadInstance<engine::SkeletonData>(randomSkeletonAssets[pick].path);
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    return;
+  }
+  engine::SkeletonGraphic* graphic = skeletonGraphic.get();
+  if (!graphic) return;
+  graphic->SetSkeletonData(data);
+  graphic->Initialize();
+  graphic->AnimationState().SetAnimation(kRunTrack, kRunAnimation, true);
+  graphic->SetColor(engine::Color{1, 1, 1, 1});
+}
+
+void GameEntry::OnNewGame() { GameData::Save(GameData::CreateGameData()); }
+
+void GameEntry::OnStart() {
+  KitEntryScene::OnStart();
+  StartCoroutine(StartUp());
+}
+
+engine::Routine GameEntry::StartUp() {
+  StartCoroutine(PreloadAssetIE(preloadAssets));
+  StartCoroutine(PreloadAssetIE(randomSkeletonAssets));
+  try {
+    KIT::Template::Scripts::GameSound::Instance();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("The game's sounds could not be loaded: ") + e.what());
+  }
+  KIT::KitSetting::LoadMediaData();
+  GameData::Load();
+  GameData::Instance()->CheckNewDay();
+  ApplicationValidateVersion();
+
+  using namespace Game::Config;
+  // Made before the co_await: g++ 12 destroys the temporaries of a co_await
+  // operand twice (here the array of paths).
+  engine::Task<> configs = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
+      {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
+  std::string failure;
+  try {
+    co_await configs;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!failure.empty()) {
+    StopStartUp(failure);
+    co_return;
+  }
+
+  StartCoroutine(LoadAsynch(MAIN_SCENE));
+}
+
+engine::Routine GameEntry::PreloadAssetIE(std::vector<PreloadData> assets) {
+  for (const PreloadData& entry : assets) {
+    if (entry.path.empty()) continue;
+    const std::string path = Trim(entry.path);
+    engine::Task<std::shared_ptr<const engine::Template>> loading =
+        KIT::KitResource::LoadAsync<engine::Template>(path);
+    try {
+      auto prefab = co_await loading;
+      KIT::KitPool::RegisterPool(prefab, 0);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Preload of ") + path + " failed: " + e.what());
+    }
+  }
+}
+
+void GameEntry::ApplicationValidateVersion() {
+  KIT::KitString& marker = VERSION_CHANGE_UPDATE_GAME();
+  if (marker.Get() == GEM_GRANT_MARKER) return;
+  GameData* data = GameData::Instance();
+  if (!data) return;
+  // The marker and the gems go into the store in one flush (the save's), so
+  // a process killed at any moment has either both or neither.
+  marker.value = GEM_GRANT_MARKER;
+  engine::Preferences::SetString(marker.key, GEM_GRANT_MARKER);
+  data->AddGem(GEM_GRANT);
+  GameData::Save();
+}
+
+engine::Routine GameEntry::LoadAsynch(std::string sceneName) {
+  const bool android = engine::Application::platform() == engine::RuntimePlatform::Android;
+  co_await engine::WaitForSeconds(android ? kSceneWaitAndroid : kSceneWaitElsewhere);
+  std::shared_ptr<engine::AsyncOperation> loading = engine::SceneManager::LoadSceneAsync(sceneName);
+  if (!loading) {
+    engine::Log::Error("GameEntry: no scene named " + sceneName);
+    co_return;
+  }
+  co_await engine::WaitUntil([loading] { return loading->isDone; });
+}
+
+void GameEntry::Update() {
+  if (!isLoadingScene || paused) return;
+  elapsed -= engine::Time::deltaTime() * speed;
+  AddProgress((duration - elapsed) / duration * 100 - percent);
+  if (elapsed <= 0) {
+    AddProgress(100);
+    isLoadingScene = false;
+  }
+}
+
+void GameEntry::AddProgress(float value) {
+  if (!loadingContainer.alive()) return;
+  percent = std::min(100.0f, percent + value);
+  if (auto* fill = img_fill.get()) fill->SetFillAmount(percent / 100);
+  if (auto* label = txt_progress.get()) label->SetText(GeneralFormat(percent) + "%");
+  CheckDestroy();
+}
+
+void GameEntry::CheckDestroy() {
+  if (!loadingContainer.alive() || !isReadyNewScene || percent < 100) return;
+  engine::Ref<engine::GameObject> container = std::exchange(loadingContainer, {});
+  KIT::Utils::RoutineUtils::WaitNextFrame(
+      this,
+      [container] {
+        if (engine::GameObject* screen = container.get()) engine::GameObject::Destroy(screen);
+      },
+      2);
+}
+
+void GameEntry::TriggerNewSceneReady() { isReadyNewScene = true; }
+
+void GameEntry::StopStartUp(const std::string& reason) {
+  startupError_ = reason;
+  engine::Log::Error("The game cannot start: " + reason);
+  if (auto* label = txt_error.get()) label->SetText("The game cannot start.\n\n" + WrapLines(reason));
+  if (auto* panel = errorPanel.get()) panel->SetActive(true);
+}
+
+void GameEntry::SaveRecord() {
+  if (!startupError_.empty()) return;
+  GameData::Save();
+}
+
+void GameEntry::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) SaveRecord();
+}
+
+void GameEntry::OnApplicationQuit() {
+  SaveRecord();
+  engine::Log::Info("Save On Application Quit");
+}
+
+void GameEntry::OnDestroy() { KitEntryScene::OnDestroy(); }
+
+}  // namespace Game::Scripts
