@@ -50,7 +50,7 @@ NewGameManager* SetUpFight() {
   while (!load.IsCompleted()) Step();
 
   std::string layout = "1";
-  for (int id : kIds) layout += "," + std::to_string(id);
+  for (int id : kIds) layout.append(",").append(std::to_string(id));
   Game::Battle::RemoteDataBaked::SetRemoteStringSource([layout](const std::string&) { return layout; });
   Game::Battle::RemoteDataBaked::UpdateRemoteConfigData();
 

@@ -11,7 +11,9 @@ void AdRevenueConnector::LogAdRevenue(const platform::AdRevenue& revenue) {
   if (!started_) return;
   SentEvent event{"ad_revenue", revenue.network};
   event.params = {{"ad_unit", revenue.adUnit},   {"ad_format", revenue.adFormat}, {"placement", revenue.placement},
-                  {"revenue", revenue.revenue}, {"currency", revenue.currency}};
+                  {"revenue", revenue.revenue}, {"currency", revenue.currency}, {"source_code", revenue.sourceCode},
+                  {"values", nlohmann::ordered_json::object()}};
+  for (const auto& [key, value] : revenue.values) event.params["values"][key] = value;
   EventSink::Append(event);
   sent_.push_back(std::move(event));
 }

@@ -25,6 +25,9 @@ struct AdRevenue {
   std::string placement;
   double revenue = 0;
   std::string currency = "USD";
+  // The connector's code of the advert source (3: our mediation service).
+  int sourceCode = 0;
+  std::map<std::string, std::string> values;
 };
 
 class AdRevenueConnector {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
+#include "platform/MediationSettings.h"
 
 namespace platform {
 
@@ -37,12 +38,13 @@ MF_JSON_RECORD(AttributionSettings, eventsFail)
 struct ServiceSettings {
   AnalyticsSettings analytics;
   AttributionSettings attribution;
+  MediationSettings mediation;
   // The JSON-lines record of every event sent, in the player's data folder.
   std::string eventsFile = "service_events.jsonl";
 
   // This run's settings, read from "Settings/services" on first use.
   static ServiceSettings& Current();
 };
-MF_JSON_RECORD(ServiceSettings, analytics, attribution, eventsFile)
+MF_JSON_RECORD(ServiceSettings, analytics, attribution, mediation, eventsFile)
 
 }  // namespace platform

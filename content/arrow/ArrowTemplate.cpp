@@ -9,8 +9,9 @@
 namespace Content {
 
 namespace {
+// The sprite is half a unit long; the circle sits in its head.
 constexpr float TIP_RADIUS = 0.06f;
-constexpr engine::Vector2 TIP_OFFSET{0, -0.16f};
+constexpr engine::Vector2 TIP_OFFSET{0, -0.19f};
 
 void Build(engine::GameObject& root) {
   auto* sprite = root.AddComponent<engine::SpriteRenderer>();

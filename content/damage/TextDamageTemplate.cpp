@@ -15,12 +15,15 @@ namespace {
 constexpr const char* LAYER = "UI";
 // The label is laid out in canvas units, a hundredth of a world unit.
 constexpr float CANVAS_UNIT = 0.01f;
-constexpr engine::Vector2 LABEL_SIZE{120, 34};
-constexpr int FONT_SIZE = 24;
-constexpr engine::Color COLOR{1.0f, 0.88f, 0.3f, 1};
+constexpr engine::Vector2 LABEL_SIZE{180, 44};
+constexpr int FONT_SIZE = 30;
+// Bright yellow in a thick dark ring: it reads on sand and snow as on lava.
+constexpr engine::Color COLOR{1.0f, 0.91f, 0.3f, 1};
+constexpr engine::Color OUTLINE_COLOR{0.24f, 0.06f, 0.06f, 1};
+constexpr float OUTLINE_WIDTH = 3;
 // The area around the pivot in which a number starts, in world units.
-constexpr float AREA_WIDTH = 0.4f;
-constexpr float AREA_HEIGHT = 0.2f;
+constexpr float AREA_WIDTH = 0.6f;
+constexpr float AREA_HEIGHT = 0.3f;
 
 void Build(engine::GameObject& root) {
   auto* canvas = root.AddComponent<engine::Canvas>();
@@ -36,6 +39,7 @@ void Build(engine::GameObject& root) {
   label->SetFontStyle(engine::FontStyle::Bold);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetColor(COLOR);
+  label->SetOutline(OUTLINE_COLOR, OUTLINE_WIDTH);
   label->SetRaycastTarget(false);
 
   auto* number = root.AddComponent<Game::Battle::TextDamage>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BattleSprites.h"
+#include "content/fighter/TeamRing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
@@ -25,23 +26,24 @@ using engine::Vector3;
 using Game::Battle::CharacterCollision2D;
 using Game::Battle::HealthBarCharacter;
 
-// Where the feet stand, as the body's offset (Const::OFFSET_CHARACTER).
-constexpr Vector3 FEET{0, -0.25f, 0};
-// The box under the finger that picks the fighter for a drag.
-constexpr Vector2 DRAG_BOX_SIZE{0.8f, 1.0f};
-constexpr Vector2 DRAG_BOX_OFFSET{0, 0.2f};
+// A fighter stands in its cell, 1.04 x 1.08 around the fighter's origin,
+// with its bar: the feet 0.44 below the origin on the team ring, the body
+// up to 0.37 above it, the bar (the config's healthBarOffsetY) over that.
+// The skeletons are drawn to that fit (tools/skeletons).
+constexpr Vector3 FEET{0, -0.44f, 0};
+// The box under the finger that picks the fighter for a drag: the whole
+// cell but a thin margin, so every part of the body and its bar can be
+// grabbed, and neighbours' boxes never overlap.
+constexpr Vector2 DRAG_BOX_SIZE{0.98f, 1.04f};
+constexpr Vector2 DRAG_BOX_OFFSET{0, 0};
 // The body's contact circle.
 constexpr float CONTACT_RADIUS = 0.3f;
 constexpr Vector2 CONTACT_OFFSET{0, 0.15f};
 constexpr int CONTACT_ID = 1;
 // Extra horizontal gap a melee fighter keeps from its target.
 constexpr float OFFSET_X = 0.05f;
-// The bar's own place: the config's healthBarOffsetY is counted from here,
-// the top of the shoulders of the smallest fighters, so that the bar clears
-// every head.
-constexpr Vector3 HEALTH_BAR_BASE{0, 0.45f, 0};
-// Damage numbers start a little above the bar.
-constexpr Vector3 PIVOT{0, 0.12f, 0};
+// Damage numbers start at the top edge of the bar.
+constexpr Vector3 PIVOT{0, 0.09f, 0};
 
 engine::SpriteRenderer* AddSprite(GameObject& parent, const char* name, const char* sprite, int order) {
   GameObject* object = GameObject::Create(name, &parent);
@@ -64,7 +66,6 @@ CharacterCollision2D* AddRelay(GameObject& parent, const char* name, int id, flo
 
 HealthBarCharacter* AddHealthBar(GameObject& root) {
   GameObject* object = GameObject::Create("HealthBar", &root);
-  object->transform().SetLocalPosition(HEALTH_BAR_BASE);
   GameObject* container = GameObject::Create("Container", object);
   const int order = BattleSprites::HEALTH_BAR_ORDER;
   auto* back = AddSprite(*container, "Back", "health_back", order);
@@ -95,6 +96,9 @@ void Build(GameObject& root) {
 
   engine::SpriteRenderer* shadow = AddSprite(root, "Shadow", "shadow", BattleSprites::SHADOW_ORDER);
   shadow->transform().SetLocalPosition(FEET);
+  auto* ring = shadow->gameObject().AddComponent<TeamRing>();
+  ring->player = BattleSprites::Load("ring_player");
+  ring->enemy = BattleSprites::Load("ring_enemy");
 
   CharacterCollision2D* contact = AddRelay(root, "Contact", CONTACT_ID, CONTACT_RADIUS, CONTACT_OFFSET);
   CharacterCollision2D* attack =

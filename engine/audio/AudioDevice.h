@@ -14,7 +14,7 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
 
-  // Prepares the output; false (with a logged reason) when there is none.
+  // Prepares the output; false when there is none.
   virtual bool Open() = 0;
 
   // Starts the clip at the given volume (0 to 1); a voice started while the

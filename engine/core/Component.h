@@ -16,6 +16,7 @@
 // template attached, an object activated), for Start, and for the physics,
 // frame and late updates. Equal orders keep the order the components were
 // made in.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ class Component : public Object {
   friend class Runtime;
   void PruneRoutines();
 
+  // The per-frame callbacks that its class overrides (AddComponent finds
+  // them): the frame loop and the physics world call only those.
+  enum Callbacks : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTriggers = 8, kAll = 15 };
+  std::uint8_t callbacks_ = kAll;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

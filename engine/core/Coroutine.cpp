@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Cancellation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,8 @@ double RealNow() { return Time::realtimeSinceStartup(); }
 void LogUnobserved(const std::exception_ptr& e) {
   try {
     std::rethrow_exception(e);
+  } catch (const OperationCanceledError&) {
+    // Cancelled work is no fault.
   } catch (const std::exception& ex) {
     Log::Error(std::string("Unobserved task error: ") + ex.what());
   } catch (...) {

@@ -9,7 +9,9 @@
 // A Task<T> is an asynchronous sequence: it starts at once when called, runs
 // until it waits, and completes with a value or an error. Awaiting a task
 // gives its value or rethrows its error. A task nobody awaits runs to its end;
-// an error nobody observed is logged.
+// an error nobody observed is logged (a cancellation is not). A task can also
+// stand for a callback (TaskCompletionSource.h); the waits with a timeout and
+// the first of two tasks are in TaskWaits.h.
 //
 // The waits, usable in both:
 //   co_await WaitForSeconds(s);          scaled game time (stands still at time scale 0)
@@ -25,6 +27,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Scheduler.h"
 
@@ -213,10 +216,19 @@ struct TaskStateBase {
   bool observed = false;
   std::exception_ptr error;
   std::coroutine_handle<> continuation;
+  // Callbacks of Task::OnCompleted still to run.
+  std::vector<std::function<void()>> whenDone;
   ~TaskStateBase() {
     if (error && !observed) LogUnobserved(error);
   }
 };
+
+// The task has completed: its OnCompleted callbacks run, then the sequence
+// that awaits it resumes.
+inline void RunCompletion(std::vector<std::function<void()>> callbacks, std::coroutine_handle<> continuation) {
+  for (auto& fn : callbacks) fn();
+  if (continuation) continuation.resume();
+}
 
 template <class T>
 struct TaskState : TaskStateBase {
@@ -236,7 +248,9 @@ struct TaskPromiseBase {
       auto st = h.promise().state;
       st->done = true;
       auto cont = std::exchange(st->continuation, {});
+      auto callbacks = std::exchange(st->whenDone, {});
       h.destroy();
+      for (auto& fn : callbacks) fn();
       if (cont) return cont;
       return std::noop_coroutine();
     }
@@ -293,6 +307,16 @@ class TaskBase {
   // The value of a completed task; rethrows its error.
   T Result() const { return TakeResult(*state_, false); }
   auto operator co_await() const { return TaskAwaiter<T>{state_}; }
+  // Runs `fn` once the task has completed (at once when it has), before the
+  // sequence awaiting it resumes; the result stays for whoever awaits it.
+  void OnCompleted(std::function<void()> fn) const {
+    if (!state_ || !fn) return;
+    if (state_->done) {
+      fn();
+    } else {
+      state_->whenDone.push_back(std::move(fn));
+    }
+  }
 
  protected:
   TaskBase() = default;
@@ -306,6 +330,9 @@ class TaskBase {
 };
 
 }  // namespace detail
+
+template <class T>
+class TaskCompletionSource;
 
 template <class T = void>
 class Task : public detail::TaskBase<T> {
@@ -325,6 +352,7 @@ class Task : public detail::TaskBase<T> {
   }
 
  private:
+  friend class TaskCompletionSource<T>;
   explicit Task(std::shared_ptr<detail::TaskState<T>> s) : detail::TaskBase<T>(std::move(s)) {}
 };
 
@@ -340,6 +368,7 @@ class Task<void> : public detail::TaskBase<void> {
   static Task Completed() { return Task(Done()); }
 
  private:
+  friend class TaskCompletionSource<void>;
   explicit Task(std::shared_ptr<detail::TaskState<void>> s) : TaskBase(std::move(s)) {}
 };
 

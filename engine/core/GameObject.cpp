@@ -141,6 +141,7 @@ void GameObject::DeactivateTree() {
 
 void GameObject::DestroyNow() {
   if (destroyed_) return;
+  destroyQueued_ = true;  // also when a scene or the run goes down at once
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroyed_) continue;

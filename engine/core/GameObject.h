@@ -4,6 +4,7 @@
 // parent; code holds raw pointers only for the current call and Ref<> handles
 // for anything longer. Destroy is deferred to the end of the frame and takes
 // the children along.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+class Collider2D;
 
 class GameObject : public Object {
  public:
@@ -61,6 +64,8 @@ class GameObject : public Object {
   // Deferred to the end of the frame; children go with their parent.
   static void Destroy(GameObject* object);
   static void Destroy(Component* component);
+  // Destroy was called, or the object is being destroyed now (its OnDisable
+  // calls of a scene unload see it too).
   bool destroyQueued() const { return destroyQueued_; }
 
   // Keeps this object's root across scene loads.
@@ -76,6 +81,8 @@ class GameObject : public Object {
   friend class Runtime;
   friend class Transform;
   Component* AddComponentImpl(std::shared_ptr<Component> c);
+  template <class T>
+  static constexpr std::uint8_t CallbacksOf();
   bool inScene() const;
   void RegisterTree();     // components of a newly placed tree join the run
   void ActivateTree();      // Awake + OnEnable for everything now active, by execution order
@@ -100,11 +107,38 @@ class GameObject : public Object {
 
 // ---- templates ----
 
+// A callback that T inherits from Component untouched names Component's own
+// function; one that T (or a base between) overrides names another, or is
+// out of reach (a protected override): either way it counts as overridden.
+template <class T>
+constexpr std::uint8_t GameObject::CallbacksOf() {
+  std::uint8_t mask = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) {
+    mask |= Component::kFixedUpdate;
+  }
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+    mask |= Component::kUpdate;
+  }
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+    mask |= Component::kLateUpdate;
+  }
+  using Trigger = void (Component::*)(Collider2D&);
+  if constexpr (!requires {
+                  requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> &&
+                               std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> &&
+                               std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>;
+                }) {
+    mask |= Component::kTriggers;
+  }
+  return mask;
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto c = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  raw->callbacks_ = CallbacksOf<T>();
   AddComponentImpl(std::move(c));
   return raw;
 }

@@ -12,6 +12,15 @@ namespace engine {
 
 Runtime* Runtime::current_ = nullptr;
 
+namespace {
+// Marks the run as walking its components for the scope.
+struct Dispatching {
+  int& depth;
+  explicit Dispatching(int& d) : depth(d) { ++depth; }
+  ~Dispatching() { --depth; }
+};
+}  // namespace
+
 Runtime& Runtime::Current() {
   if (!current_) current_ = new Runtime();
   return *current_;
@@ -68,13 +77,20 @@ void Runtime::RunHooks(FramePhase phase) {
 void Runtime::RegisterComponent(Component* c) {
   if (!components_.empty() && c->executionOrder() < components_.back()->executionOrder()) orderBroken_ = true;
   components_.push_back(c);
+  if (c->callbacks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+  if (c->callbacks_ & Component::kUpdate) updaters_.push_back(c);
+  if (c->callbacks_ & Component::kLateUpdate) lateUpdaters_.push_back(c);
 }
 
 // Between the passes of a frame, never inside one: a pass walks the list by
 // index.
 void Runtime::KeepExecutionOrder() {
   auto byOrder = [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); };
-  if (orderBroken_) std::stable_sort(components_.begin(), components_.end(), byOrder);
+  if (orderBroken_) {
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+      std::stable_sort(list->begin(), list->end(), byOrder);
+    }
+  }
   orderBroken_ = false;
   std::stable_sort(pendingStarts_.begin(), pendingStarts_.end(), byOrder);
 }
@@ -100,11 +116,20 @@ void Runtime::RunStarts() {
   pendingStarts_.clear();
 }
 
+void Runtime::ForgetDestroyed() {
+  auto destroyed = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStarts_}) {
+    std::erase_if(*list, destroyed);
+  }
+}
+
 template <class F>
-void Runtime::ForEachLive(F&& f) {
-  const std::size_t n = components_.size();
+void Runtime::ForEachLive(const std::vector<Component*>& list, F&& f) {
+  // By index up to the count at the start: components made during the pass
+  // wait for the next one (they have not started yet anyway).
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->destroyed_ || !c->live_ || !c->started_) continue;
     try {
       f(c);
@@ -117,6 +142,7 @@ void Runtime::ForEachLive(F&& f) {
 }
 
 void Runtime::Step(float realDeltaTime) {
+  Dispatching frame(dispatching_);
   Clock& k = clock_;
   if (realDeltaTime < 0) realDeltaTime = 0;
   k.frameCount += 1;
@@ -133,30 +159,29 @@ void Runtime::Step(float realDeltaTime) {
   }
   RunStarts();
 
-  const float fixed = Time::fixedDeltaTime();
-  k.fixedAccumulator += k.deltaTime;
-  while (k.fixedAccumulator >= fixed - 1e-6f) {
-    k.fixedAccumulator -= fixed;
+  // Physics steps catch up with the frame's time; the tolerance lets a
+  // step land on the frame time it was due at despite the rounding.
+  const double fixed = Time::fixedDeltaTime();
+  while (k.fixedTime + fixed <= k.time + 1e-6) {
     k.fixedTime += fixed;
     k.inFixedStep = true;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsStep);
     if (triggerStep_) Guarded("trigger step", triggerStep_);
     k.inFixedStep = false;
     RunStarts();
   }
-  if (k.fixedAccumulator < 0) k.fixedAccumulator = 0;
 
   RunHooks(FramePhase::Input);
   RunStarts();
 
-  ForEachLive([](Component* c) { c->Update(); });
+  ForEachLive(updaters_, [](Component* c) { c->Update(); });
   RunHooks(FramePhase::Update);
 
   scheduler_.RunRoutineStep();
   RunHooks(FramePhase::Routines);
 
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ForEachLive(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   RunHooks(FramePhase::Render);
@@ -167,7 +192,12 @@ void Runtime::Step(float realDeltaTime) {
   FlushDestroys();
 }
 
+void Runtime::QueueDestroy(Component* c) { destroyComponents_.push_back(c->weak_from_this()); }
+
 void Runtime::FlushDestroys() {
+  // A pass's callbacks may queue more destroys; each round takes what the
+  // last one queued. Whatever a round frees, a later round sees only as an
+  // expired handle.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     auto objects = std::exchange(destroyObjects_, {});
     auto comps = std::exchange(destroyComponents_, {});
@@ -179,8 +209,10 @@ void Runtime::FlushDestroys() {
       dropped.push_back(g->Unlink());
     }
     std::vector<std::shared_ptr<Component>> droppedComps;
-    for (Component* c : comps) {
-      if (c->destroyed_) continue;
+    for (auto& w : comps) {
+      auto held = std::static_pointer_cast<Component>(w.lock());
+      if (!held || held->destroyed_) continue;
+      Component* c = held.get();
       GameObject* owner = c->owner_;
       if (c->live_) {
         c->live_ = false;
@@ -196,8 +228,7 @@ void Runtime::FlushDestroys() {
         list.erase(it);
       }
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    ForgetDestroyed();
     // Objects and components are freed here, after nothing refers to them.
     dropped.clear();
     droppedComps.clear();
@@ -208,8 +239,7 @@ void Runtime::DestroyScene() {
   auto roots = std::exchange(sceneRoots_, {});
   for (auto& g : roots) g->DestroyNow();
   for (auto& g : roots) g->attached_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+  ForgetDestroyed();
   roots.clear();
 }
 
@@ -217,7 +247,7 @@ void Runtime::DestroyAll() {
   std::vector<std::shared_ptr<GameObject>> all = sceneRoots_;
   all.insert(all.end(), keptRoots_.begin(), keptRoots_.end());
   for (auto& g : all) g->DestroyNow();
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  ForgetDestroyed();
   pendingStarts_.clear();
   sceneRoots_.clear();
   keptRoots_.clear();
@@ -225,6 +255,9 @@ void Runtime::DestroyAll() {
   destroyObjects_.clear();
   destroyComponents_.clear();
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
 }
 
 template <class F>
@@ -238,14 +271,17 @@ void Runtime::ForEachEnabled(const char* what, F&& f) {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
+  Dispatching callbacks(dispatching_);
   ForEachEnabled("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 void Runtime::SendApplicationFocus(bool focused) {
+  Dispatching callbacks(dispatching_);
   ForEachEnabled("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 void Runtime::SendApplicationQuit() {
   if (quitting_) return;
   quitting_ = true;
+  Dispatching callbacks(dispatching_);
   ForEachEnabled("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Object;
 
 class Runtime {
  public:
@@ -60,13 +61,15 @@ class Runtime {
   Scheduler& scheduler() { return scheduler_; }
 
   // ---- clock (read through Time) ----
+  // The running times add up in double precision: summed in floats, the
+  // frame time and the physics-step time drift seconds apart within an hour.
   struct Clock {
-    float deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    double time = 0, unscaledTime = 0, fixedTime = 0;
     double realtime = 0;
     float timeScale = 1;
     int frameCount = 0;
     bool inFixedStep = false;
-    float fixedAccumulator = 0;
   };
   Clock& clock() { return clock_; }
 
@@ -76,12 +79,17 @@ class Runtime {
   const std::vector<Component*>& components() const { return components_; }
   void RegisterComponent(Component* c);
   void QueueStart(Component* c) { pendingStarts_.push_back(c); }
+  // Queued destroys are held by weak handles: a destroy pass may free what an
+  // earlier queue entry names (a component whose object went first).
   void QueueDestroy(std::weak_ptr<GameObject> g) { destroyObjects_.push_back(std::move(g)); }
-  void QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+  void QueueDestroy(Component* c);
   // Destroys every object of the scene now; kept objects stay.
   void DestroyScene();
   // Scene loads are completed by the scene manager at the start of a frame.
   std::function<void()>& sceneLoadStep() { return sceneLoadStep_; }
+  // True while a frame runs or the application's callbacks are delivered:
+  // the run is walking its components, so the scene must not go now.
+  bool inFrame() const { return dispatching_ > 0; }
   // The physics world's trigger pass (enter, stay, exit), run in every
   // physics step after the PhysicsStep hooks.
   std::function<void()>& triggerStep() { return triggerStep_; }
@@ -93,7 +101,8 @@ class Runtime {
   void RunStarts();
   void KeepExecutionOrder();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(const std::vector<Component*>& list, F&& f);
+  void ForgetDestroyed();
   template <class F>
   void ForEachEnabled(const char* what, F&& f);
   void RunHooks(FramePhase phase);
@@ -107,10 +116,13 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> sceneRoots_;
   std::vector<std::shared_ptr<GameObject>> keptRoots_;
   std::vector<Component*> components_;  // by execution order, then as made
-  bool orderBroken_ = false;            // one came in out of order since the last sort
+  // Those of components_ whose class has the callback, in the same order.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  bool orderBroken_ = false;  // one came in out of order since the last sort
   std::vector<Component*> pendingStarts_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
-  std::vector<Component*> destroyComponents_;
+  std::vector<std::weak_ptr<Object>> destroyComponents_;
+  int dispatching_ = 0;
   struct Hook {
     ListenerToken token;
     FramePhase phase;

@@ -15,8 +15,26 @@ void Scheduler::Add(Entry e) {
     waiting_.push_back(std::move(e));
 }
 
-void Scheduler::Post(std::function<void()> fn, double realSeconds) {
-  posts_.push_back(Posted{std::move(fn), Time::realtimeSinceStartup() + realSeconds, Time::frameCount()});
+Scheduler::PostId Scheduler::Post(std::function<void()> fn, double realSeconds) {
+  const PostId id = ++nextPost_;
+  posts_.push_back(Posted{std::move(fn), Time::realtimeSinceStartup() + realSeconds, Time::frameCount(), id});
+  return id;
+}
+
+bool Scheduler::Cancel(PostId id) {
+  for (auto it = posts_.begin(); it != posts_.end(); ++it) {
+    if (it->id != id) continue;
+    // Destroyed after the erase: what it holds may post or cancel in turn.
+    std::function<void()> dropped = std::move(it->fn);
+    posts_.erase(it);
+    return true;
+  }
+  for (Posted& p : runningPosts_) {
+    if (p.id != id || p.settled) continue;
+    p.settled = true;
+    return true;
+  }
+  return false;
 }
 
 bool Scheduler::Ready(const Entry& e) const {
@@ -64,14 +82,20 @@ void Scheduler::RunRoutineStep() {
   for (auto& e : waiting_) keep.push_back(std::move(e));
   waiting_ = std::move(keep);
 
-  auto posts = std::exchange(posts_, {});
-  std::vector<Posted> later;
-  for (auto& p : posts) {
-    if (Time::frameCount() > p.createdFrame && Time::realtimeSinceStartup() >= p.at)
-      Guarded("callback", p.fn);
-    else
-      later.push_back(std::move(p));
+  // Callbacks may post (into posts_) and cancel (marking the batch) as they run.
+  runningPosts_ = std::exchange(posts_, {});
+  for (std::size_t i = 0; i < runningPosts_.size(); ++i) {
+    Posted& p = runningPosts_[i];
+    if (p.settled || Time::frameCount() <= p.createdFrame || Time::realtimeSinceStartup() < p.at) continue;
+    p.settled = true;
+    const std::function<void()> fn = std::move(p.fn);
+    Guarded("callback", fn);
   }
+  std::vector<Posted> later;
+  for (auto& p : runningPosts_) {
+    if (!p.settled) later.push_back(std::move(p));
+  }
+  runningPosts_.clear();
   for (auto& p : posts_) later.push_back(std::move(p));
   posts_ = std::move(later);
 }
@@ -86,7 +110,8 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::Shutdown() {
-  posts_.clear();
+  // What a dropped callback held may post again while it goes.
+  while (!posts_.empty()) std::exchange(posts_, {}).clear();
   for (int round = 0; round < 8 && !(waiting_.empty() && endOfFrame_.empty()); ++round) {
     auto all = std::exchange(waiting_, {});
     for (auto& e : endOfFrame_) all.push_back(std::move(e));

@@ -3,6 +3,7 @@
 // A guarded entry belongs to a routine: it is skipped once the routine has
 // been stopped (its owner deactivated or destroyed).
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,10 +27,16 @@ class Scheduler {
     std::function<bool()> until;
   };
 
+  // Names a posted callback, for cancelling it.
+  using PostId = std::uint64_t;
+
   void Add(Entry e);
   // Runs a callback in the routine step of a later frame, after `realSeconds`
   // of real time (0: the next routine step). Never runs inside the caller.
-  void Post(std::function<void()> fn, double realSeconds = 0);
+  PostId Post(std::function<void()> fn, double realSeconds = 0);
+  // Drops a posted callback that has not run yet; false when it has run, is
+  // running or was never posted. Callable from inside any callback.
+  bool Cancel(PostId id);
 
   void RunRoutineStep();
   void RunEndOfFrame();
@@ -42,6 +49,8 @@ class Scheduler {
     std::function<void()> fn;
     double at;
     int createdFrame;
+    PostId id;
+    bool settled = false;  // ran, or was cancelled, in the batch being run
   };
   bool Ready(const Entry& e) const;
   static void Resume(Entry& e);
@@ -49,6 +58,8 @@ class Scheduler {
   std::vector<Entry> waiting_;
   std::vector<Entry> endOfFrame_;
   std::vector<Posted> posts_;
+  std::vector<Posted> runningPosts_;  // the batch of the routine step under way
+  PostId nextPost_ = 0;
 };
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
+struct TemplateRegistry {
+  std::unordered_map<std::string, std::shared_ptr<const Template>> byPath;
+};
 std::unordered_map<std::string, std::shared_ptr<const Template>>& Registry() {
-  static std::unordered_map<std::string, std::shared_ptr<const Template>> r;
-  return r;
+  return Runtime::Current().Global<TemplateRegistry>().byPath;
 }
 }  // namespace
 
@@ -35,6 +38,24 @@ std::shared_ptr<GameObject> Build(const Template& t) {
   return root;
 }
 }  // namespace
+
+namespace {
+struct Prototypes {
+  struct Entry {
+    std::shared_ptr<const Template> prefab;  // keeps the key's template alive
+    std::shared_ptr<const GameObject> tree;
+  };
+  std::unordered_map<const Template*, Entry> byTemplate;
+};
+}  // namespace
+
+std::shared_ptr<const GameObject> Templates::Prototype(const std::shared_ptr<const Template>& t) {
+  if (!t) return nullptr;
+  auto& prototypes = Runtime::Current().Global<Prototypes>().byTemplate;
+  auto it = prototypes.find(t.get());
+  if (it == prototypes.end()) it = prototypes.emplace(t.get(), Prototypes::Entry{t, Build(*t)}).first;
+  return it->second.tree;
+}
 
 GameObject* Templates::Instantiate(const Template& t, GameObject* parent) {
   return GameObject::Attach(Build(t), parent);

@@ -10,6 +10,8 @@ class Time {
   static float unscaledDeltaTime();
   static float time();
   static float unscaledTime();
+  // The same in double precision, for differences of times far into a run.
+  static double unscaledTimeAsDouble();
   static double realtimeSinceStartup();
   static float timeScale();
   static void SetTimeScale(float scale);

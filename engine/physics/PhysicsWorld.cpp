@@ -234,7 +234,7 @@ void PhysicsWorld::Tell(Collider2D& to, std::uint64_t toSerial, Collider2D& othe
   for (std::size_t i = 0; i < n && i < components.size(); ++i) {
     if (to.serial_ != toSerial || (!otherMayLeave && other.serial_ != otherSerial)) return;
     Component* c = components[i].get();
-    if (c->destroyed_ || !c->live_) continue;
+    if (!(c->callbacks_ & Component::kTriggers) || c->destroyed_ || !c->live_) continue;
     try {
       if constexpr (phase == Phase::Enter) c->OnTriggerEnter2D(other);
       if constexpr (phase == Phase::Stay) c->OnTriggerStay2D(other);

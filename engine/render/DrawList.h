@@ -7,7 +7,8 @@
 // (a quad for a plain sprite, more vertices for a radial fill), textured by
 // its sprite (none: a plain rectangle of its colour) and tinted by its
 // colour. A Text command draws one line of text whose line box has its
-// top-left corner at `origin`. Either may be clipped to a rectangle.
+// top-left corner at `origin`, outlined or not. Either may be clipped to a
+// rectangle.
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ struct DrawCommand {
   FontStyle fontStyle = FontStyle::Normal;
   float pixelSize = 0;  // the font's em size in raster pixels
   Vector2 origin;
+  // A ring of this colour around every glyph, this many raster pixels wide
+  // (none at 0); the line box keeps its place, the ring spills out of it.
+  Color outlineColor = Color::black();
+  float outlineWidth = 0;
 
   // The smallest raster rectangle that holds the shape (not the text).
   Rect Bounds() const;

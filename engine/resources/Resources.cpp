@@ -70,15 +70,19 @@ bool Resources::ReadFile(const std::filesystem::path& file, std::string& out) {
   return true;
 }
 
-std::shared_ptr<const void> Resources::LoadAny(std::type_index type, const std::string& path) {
+std::shared_ptr<const void> Resources::ReadAny(std::type_index type, const std::string& path) {
   auto& loaders = Loaders();
   auto it = loaders.find(type);
   if (it == loaders.end()) {
     Log::Error(std::string("No loader for resources of type ") + type.name());
     return nullptr;
   }
+  return it->second(path);
+}
+
+std::shared_ptr<const void> Resources::LoadAny(std::type_index type, const std::string& path) {
   try {
-    return it->second(path);
+    return ReadAny(type, path);
   } catch (const std::exception& e) {
     Log::Error("Loading '" + path + "' failed: " + e.what());
     return nullptr;

@@ -3,7 +3,15 @@
 // "Sprites/Board/cell": config and other text files from assets/Resources/,
 // registered object templates, and whatever kind another module registers a
 // loader for (sprites, skeletons, sound clips). A missing path gives nullptr:
-// the caller decides how to report it.
+// the caller decides how to report it. A loader that finds something at the
+// path but cannot read it as its kind may throw: Load logs that and gives
+// nullptr, LoadAsync fails its task with it.
+//
+// The loaders are registered once per process, not per run: each module that
+// owns a kind registers its loader at static initialisation (or once, on
+// first use), before any run exists, so a Runtime::Reset must keep them. A
+// loader keeps no state of its own; what it caches lives in the run (the
+// skeleton cache, KitResource's cache) and goes with it.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,11 +41,12 @@ class Resources {
     return std::static_pointer_cast<const T>(LoadAny(typeid(T), path));
   }
 
-  // Completes on a later frame, with nullptr for a missing path.
+  // Completes on a later frame, with nullptr for a missing path; fails with
+  // the loader's error for something it cannot read.
   template <class T>
   static Task<std::shared_ptr<const T>> LoadAsync(std::string path) {
     co_await NextFrame();
-    co_return Load<T>(path);
+    co_return std::static_pointer_cast<const T>(ReadAny(typeid(T), path));
   }
 
   template <class T>
@@ -51,6 +60,7 @@ class Resources {
 
  private:
   static std::shared_ptr<const void> LoadAny(std::type_index type, const std::string& path);
+  static std::shared_ptr<const void> ReadAny(std::type_index type, const std::string& path);
   static void RegisterAny(std::type_index type, AnyLoader loader);
 };
 

@@ -88,13 +88,25 @@ struct ReadContext {
   std::string error;
 
   bool Fail(std::string_view problem) {
-    error = (path.empty() ? std::string("the JSON text") : "member \"" + path + "\"") + ": " + std::string(problem);
+    // Built by appending: g++ 12 warns falsely (-Wrestrict) on a text
+    // literal added in front of a temporary string.
+    error = path.empty() ? "the JSON text" : "member \"";
+    if (!path.empty()) error.append(path).append("\"");
+    error.append(": ").append(problem);
     return false;
   }
   bool WrongType(const Value& json, std::string_view expected) {
-    return Fail("expected " + std::string(expected) + ", found " + json.type_name());
+    std::string problem = "expected ";
+    problem.append(expected).append(", found ").append(json.type_name());
+    return Fail(problem);
   }
 };
+
+inline std::string OutOfRange(const char* what, const Value& json) {
+  std::string problem = what;
+  problem.append(json.dump()).append(" is out of range");
+  return problem;
+}
 
 template <class T>
 bool Read(const Value& json, T& out, ReadContext& context) {
@@ -105,13 +117,13 @@ bool Read(const Value& json, T& out, ReadContext& context) {
     if (!json.is_number_integer()) return context.WrongType(json, "an integer");
     bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>())
                                           : std::in_range<T>(json.get<int64_t>());
-    if (!fits) return context.Fail("the integer " + json.dump() + " is out of range");
+    if (!fits) return context.Fail(OutOfRange("the integer ", json));
     out = json.get<T>();
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!json.is_number()) return context.WrongType(json, "a number");
     double number = json.get<double>();
     if (std::abs(number) > std::numeric_limits<T>::max()) {
-      return context.Fail("the number " + json.dump() + " is out of range");
+      return context.Fail(OutOfRange("the number ", json));
     }
     out = static_cast<T>(number);
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -124,7 +136,7 @@ bool Read(const Value& json, T& out, ReadContext& context) {
     const size_t mark = context.path.size();
     for (size_t i = 0; i < json.size(); ++i) {
       typename T::value_type element{};
-      context.path += "[" + std::to_string(i) + "]";
+      context.path.append("[").append(std::to_string(i)).append("]");
       if (!Read(json[i], element, context)) return false;
       context.path.resize(mark);
       elements.push_back(std::move(element));
@@ -139,7 +151,7 @@ bool Read(const Value& json, T& out, ReadContext& context) {
       if (!ok) return;
       auto member = json.find(name);
       if (member == json.end()) return;
-      context.path += (mark == 0 ? "" : ".") + std::string(name);
+      context.path.append(mark == 0 ? "" : ".").append(name);
       ok = Read(*member, field, context);
       if (ok) context.path.resize(mark);
     });

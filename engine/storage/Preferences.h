@@ -1,7 +1,13 @@
 #pragma once
-// The game's way to its preferences: static calls forwarded to the store the
-// runtime bound for this run. With no store bound, a store kept in memory
-// (created on first use) stands in, so a call never finds nothing.
+// The game's way to its preferences: static calls forwarded to the bound
+// store. With no store bound, a store kept in memory (created on first use)
+// stands in, so a call never finds nothing.
+//
+// The binding is the process's, not the run's: the store on disk is owned by
+// whoever bound it (the app's player data, a test's fixture) and outlives a
+// Runtime::Reset, which is a relaunch of the game over the same stored data.
+// The stand-in is memory of the run and goes with it, as memory goes with a
+// closed app.
 #include <cstdint>
 #include <string>
 
@@ -13,7 +19,7 @@ class Preferences {
  public:
   // Forwards every call to `store` from now on; nullptr goes back to an
   // empty in-memory stand-in (so a test starts from a clean store). The
-  // caller keeps `store` alive while it is bound.
+  // caller keeps `store` alive while it is bound, and unbinds it first.
   static void Bind(PreferenceStore* store);
   // The store the calls go to.
   static PreferenceStore& Store();

@@ -35,7 +35,7 @@ class PointerEventData {
   bool dragging = false;
   bool useDragThreshold = true;
   int clickCount = 0;
-  float clickTime = 0;  // unscaled time of the last press
+  double clickTime = 0;  // unscaled time of the last press
 
   // What a finger reports of itself.
   float pressure = 0;

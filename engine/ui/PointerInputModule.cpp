@@ -92,15 +92,19 @@ void PointerInputModule::PressPointer(PointerEventData& data, GameObject* curren
     HandlePointerExitAndEnter(data, current);
     data.pointerEnter = Ref<GameObject>(current);
   }
-  const float now = Time::unscaledTime();
-  if (now - data.clickTime >= kDoubleClickTime) data.clickCount = 0;
+  // Frame times are sums of float frame lengths, so a pause meant to be
+  // exactly the double-click time can come out a hair short of it: a pause
+  // within kClockSlack of that time counts as long enough.
+  const double now = Time::unscaledTimeAsDouble();
+  const bool quick = now - data.clickTime < kDoubleClickTime - kClockSlack;
+  if (!quick) data.clickCount = 0;
 
   GameObject* pressedObject = ExecuteEvents::ExecuteHierarchy(current, data, &IPointerDownHandler::OnPointerDown);
   GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
   if (!pressedObject) pressedObject = clickTarget;
 
   if (pressedObject == data.lastPress()) {
-    data.clickCount = now - data.clickTime < kDoubleClickTime ? data.clickCount + 1 : 1;
+    data.clickCount = quick ? data.clickCount + 1 : 1;
   } else {
     data.clickCount = 1;
   }

@@ -16,6 +16,7 @@ class PointerInputModule : public BaseInputModule {
  public:
   // Presses closer together than this, on the same object, count up.
   static constexpr float kDoubleClickTime = 0.3f;
+  static constexpr double kClockSlack = 1e-5;
   // The records of the mouse's left, right and middle buttons, apart from
   // the fingers' ids.
   static constexpr int kMouseLeftId = -1;

@@ -28,7 +28,11 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
   const Vector3 dir = toLocal.MultiplyVector({0, 0, 1});
   if (dir.z == 0) {
     local = {p.x, p.y};
-    return false;
+    // A flat rectangle (a z scale of 0) still lies in its plane, which the
+    // flat inverse has already mapped the point into. Otherwise the
+    // rectangle stands edge-on to the screen and no point lies on it.
+    const Vector3 depth = rect.transform().localToWorldMatrix().MultiplyVector({0, 0, 1});
+    return depth.x == 0 && depth.y == 0 && depth.z == 0;
   }
   const float t = -p.z / dir.z;
   local = {p.x + dir.x * t, p.y + dir.y * t};

@@ -53,6 +53,8 @@ void Text::AppendDraws(const UiDrawContext& context, DrawList& out) const {
       cmd.text = line;
       cmd.fontStyle = fontStyle_;
       cmd.pixelSize = pixelSize;
+      cmd.outlineColor = outlineColor_;
+      cmd.outlineWidth = outlineWidth_ > 0 ? outlineWidth_ * context.PixelScale(rt) : 0;
       cmd.origin = context.ToRaster(m.MultiplyPoint({left, top, 0}));
       out.commands.push_back(std::move(cmd));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A label: lines of text (split at '\n', never wrapped) in DejaVu Sans or
 // DejaVu Sans Bold at fontSize canvas units to the em, placed in the
-// rectangle by the alignment. Its preferred width is the widest line's, from
+// rectangle by the alignment, with or without an outline. Its preferred width is the widest line's, from
 // the fonts' metric table, the same with or without a window.
 #include <string>
 #include <vector>
@@ -24,6 +24,14 @@ class Text : public Graphic {
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s) { lineSpacing_ = s; }
+  // A ring around every glyph, `width` canvas units wide (none at 0), in
+  // `color` with the text's own alpha on top; the layout ignores it.
+  Color outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_; }
+  void SetOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+  }
 
   float preferredWidth() const override;
   float preferredHeight() const override;
@@ -37,6 +45,8 @@ class Text : public Graphic {
   FontStyle fontStyle_ = FontStyle::Normal;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   float lineSpacing_ = 1;
+  Color outlineColor_ = Color::black();
+  float outlineWidth_ = 0;
 };
 
 }  // namespace engine

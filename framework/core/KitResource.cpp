@@ -8,13 +8,8 @@
 namespace KIT {
 namespace {
 
-struct CachedAsset {
-  std::type_index type;
-  std::shared_ptr<const void> asset;
-};
-
 struct ResourceState {
-  std::unordered_map<std::string, CachedAsset> pool;
+  std::unordered_map<std::string, resource_detail::Entry> pool;
 };
 
 ResourceState& State() { return engine::Runtime::Current().Global<ResourceState>(); }
@@ -23,19 +18,23 @@ ResourceState& State() { return engine::Runtime::Current().Global<ResourceState>
 
 void KitResource::Unload(const std::string& path) { State().pool.erase(path); }
 
-std::shared_ptr<const void> KitResource::Find(const std::string& path, std::type_index type) {
+const KitResource::Entry* KitResource::Find(const std::string& path) {
   auto& pool = State().pool;
   auto it = pool.find(path);
-  if (it == pool.end() || it->second.type != type) return nullptr;
-  return it->second.asset;
+  return it == pool.end() ? nullptr : &it->second;
 }
 
-void KitResource::Store(const std::string& path, std::type_index type, std::shared_ptr<const void> asset) {
-  State().pool.insert_or_assign(path, CachedAsset{type, std::move(asset)});
+void KitResource::Store(const std::string& path, const std::type_info& type, std::shared_ptr<const void> asset) {
+  State().pool.insert_or_assign(path, Entry{type, FullTypeName(type), std::move(asset)});
 }
 
-std::string KitResource::Missing(const char* what, const std::type_info& type, const std::string& path) {
-  return std::string(what) + " Object type " + FullTypeName(type) + " at: Resources/" + path;
+std::string KitResource::Message(const char* what, const std::type_info& type, const std::string& path) {
+  std::string message = what;
+  message += ' ';
+  message += FullTypeName(type);
+  message += " at: Resources/";
+  message += path;
+  return message;
 }
 
 }  // namespace KIT

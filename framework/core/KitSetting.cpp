@@ -62,6 +62,9 @@ void KitSetting::SetVibrate(bool value) {
 bool KitSetting::CanPlayMusic() { return State().musicMirror; }
 bool KitSetting::CanPlaySound() { return State().soundMirror; }
 bool KitSetting::CanVibrate() { return State().vibrateMirror; }
+void KitSetting::SetCanPlayMusic(bool value) { State().musicMirror = value; }
+void KitSetting::SetCanPlaySound(bool value) { State().soundMirror = value; }
+void KitSetting::SetCanVibrate(bool value) { State().vibrateMirror = value; }
 
 int KitSetting::PlayUISfx(const engine::AudioClipRef& clip, float volume) {
   if (!CanPlaySound()) return engine::SoundManager::kNoAudio;

@@ -26,6 +26,10 @@ class KitSetting {
   static bool CanPlayMusic();
   static bool CanPlaySound();
   static bool CanVibrate();
+  // Each assigns only its mirror: no store write, no volume change.
+  static void SetCanPlayMusic(bool value);
+  static void SetCanPlaySound(bool value);
+  static void SetCanVibrate(bool value);
 
   // When sound is on, plays the clip on the interface-sound channel and
   // returns its id; otherwise plays nothing and returns -1.

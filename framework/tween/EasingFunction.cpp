@@ -2,9 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <string>
-
-#include "engine/core/Log.h"
 
 namespace KIT {
 
@@ -45,22 +42,20 @@ constexpr std::array<Ease, 32> kReverse = {
     Ease::EaseInOutBack,  Ease::EaseOutElastic, Ease::EaseInElastic,   Ease::EaseInOutElastic,
 };
 
-bool Known(Ease function, const char* lookup) {
+bool Known(Ease function) {
   auto n = static_cast<std::int32_t>(function);
-  if (n >= 0 && n < 32) return true;
-  engine::Log::Warning(std::string(lookup) + ": unknown ease " + std::to_string(n) + ", using Linear");
-  return false;
+  return n >= 0 && n < static_cast<std::int32_t>(kCurves.size());
 }
 
 }  // namespace
 
 EasingFunction::Function EasingFunction::GetEasingFunction(Ease function) {
-  if (!Known(function, "GetEasingFunction")) return &Linear;
+  if (!Known(function)) return nullptr;
   return kCurves[static_cast<std::size_t>(function)];
 }
 
 EasingFunction::Function EasingFunction::GetEasingFunctionReverse(Ease function) {
-  if (!Known(function, "GetEasingFunctionReverse")) return &Linear;
+  if (!Known(function)) return nullptr;
   return kCurves[static_cast<std::size_t>(kReverse[static_cast<std::size_t>(function)])];
 }
 

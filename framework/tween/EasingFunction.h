@@ -50,14 +50,14 @@ class EasingFunction {
   // A curve: (start, end, value) -> eased value. Curves hold no state.
   using Function = float (*)(float start, float end, float value);
 
-  // The curve of that number. A number outside 0..31 logs a warning at each
-  // lookup and gives Linear, so a bad number in an asset never leaves a caller
-  // without a curve.
+  // The curve of that number; a number outside 0..31 gives no curve
+  // (nullptr). A caller that would call the curve checks for that itself
+  // (the tween records fall back to Linear with a warning).
   static Function GetEasingFunction(Ease function);
 
   // The mirror curve, to play a clip backwards: each In curve gives the Out
   // curve of its family and each Out curve the In curve; the InOut curves,
-  // Linear and Spring give themselves. Outside 0..31: Linear, as above.
+  // Linear and Spring give themselves. Outside 0..31: no curve, as above.
   static Function GetEasingFunctionReverse(Ease function);
 
   static float Linear(float start, float end, float value);

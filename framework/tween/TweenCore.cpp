@@ -1,6 +1,9 @@
 #include "framework/tween/TweenCore.h"
 
+#include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 #include "framework/tween/TweenManager.h"
 
@@ -30,7 +33,14 @@ TweenCore TweenCore::Delay(float seconds) const {
 
 TweenCore TweenCore::Ease(KIT::Ease easing) const {
   if (TweenCore* record = TweenManager::Instance().Live(*this)) {
-    record->function = EasingFunction::GetEasingFunction(easing);
+    EasingFunction::Function curve = EasingFunction::GetEasingFunction(easing);
+    if (!curve) {
+      // A record never runs without a curve: its next step would call it.
+      engine::Log::Warning("Tween " + std::to_string(ID) + ": unknown ease " +
+                           std::to_string(static_cast<std::int32_t>(easing)) + ", using Linear");
+      curve = &EasingFunction::Linear;
+    }
+    record->function = curve;
   }
   return *this;
 }

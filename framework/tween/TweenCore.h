@@ -58,6 +58,7 @@ class TweenCore {
   // Fluent calls on a handle: each acts on the stored record when the handle
   // is live and returns the handle it was called on.
   TweenCore Delay(float seconds) const;
+  // A number outside 0..31 logs a warning and keeps the record Linear.
   TweenCore Ease(KIT::Ease easing) const;
   TweenCore OnUpdate(std::function<void(float)> onUpdate) const;
   TweenCore OnComplete(std::function<void()> onComplete) const;

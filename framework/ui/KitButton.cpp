@@ -82,8 +82,7 @@ void KitButton::ResetScale() {
   if (highlightMode != ButtonHighlightMode::ScaleObject || !hasStart_) return;
   if (originScale_.x * originScale_.x + originScale_.y * originScale_.y < 1e-10f) return;
   StopScale();
-  const float z = transform().localScale().z;
-  transform().SetLocalScale({originScale_.x, originScale_.y, z});
+  transform().SetLocalScale({originScale_.x, originScale_.y, 0});
 }
 
 void KitButton::SetToggle(bool value, bool ignoreCheckMode) {
@@ -203,7 +202,7 @@ void KitButton::ScaleTo(engine::Vector2 target) {
 
 engine::Routine KitButton::ScaleRoutine(engine::Vector2 target, float duration) {
   const engine::Vector3 start = transform().localScale();
-  const engine::Vector3 end{target.x, target.y, start.z};
+  const engine::Vector3 end{target.x, target.y, 0};
   float elapsed = 0;
   for (;;) {
     elapsed += engine::Time::deltaTime();

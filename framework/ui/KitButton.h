@@ -28,9 +28,9 @@
 //                 pressed, normalColor after
 // The scale animation steps each frame by the scaled frame time (the first
 // step at once, in the frame of the press), so it stands still while the
-// time scale is 0. Its targets are absolute x and y scales. It and ResetScale
-// leave the z scale as it is: a z scale of 0 would make the rectangle's
-// world-to-local transform singular and the button could no longer be hit.
+// time scale is 0. Its targets are absolute scales with a z of 0, and so is
+// the scale ResetScale restores: a flat rectangle still takes hits in its
+// plane.
 //
 // The settings (the first eight fields) are authored before the object is
 // first active: the creation step reads them.
@@ -93,7 +93,8 @@ class KitButton : public engine::Component, public engine::IPointerDownHandler, 
   // Captures the origin scale now, if the start step has not yet done it.
   void ForceStart();
   // ScaleObject mode, after the start step and with an origin scale that is
-  // not (0, 0): stops the scale animation and restores the origin scale.
+  // not (0, 0): stops the scale animation and restores the origin scale
+  // (x and y, with a z of 0).
   void ResetScale();
 
   // Every KitButton enabled now, in order of enabling.

@@ -12,7 +12,10 @@ int32_t Cell::Distance(const Cell& a, const Cell& b) {
 }
 
 std::string Cell::ToString() const {
-  return "[" + std::to_string(x) + ":" + std::to_string(y) + " - " + (valid_ ? "True" : "False") + "]";
+  std::string text = "[";
+  text.append(std::to_string(x)).append(":").append(std::to_string(y));
+  text.append(" - ").append(valid_ ? "True" : "False").append("]");
+  return text;
 }
 
 std::size_t Cell::GetHashCode() const {

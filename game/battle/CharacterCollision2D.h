@@ -5,6 +5,12 @@
 // each other; arrows hit only relays of id 2 (ARROW_TARGET_ID). The relay
 // ignores its `teamate` object and does not look at teams: the fighter does.
 // The events are raised only when they have listeners.
+//
+// The lookup of the relay on the other collider's object is cached for the
+// whole process, not reset with the run: an entry names the object by its
+// instance id, which is never reused in a process, and holds only while no
+// relay has been made or freed since, so an entry of an earlier run can
+// never answer for this one.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"

@@ -10,7 +10,10 @@
 //
 // Nothing empties the grid between levels. A slot keeps naming an item whose
 // object has since been destroyed (FindObject still reports it), so users test
-// the returned handle for liveness before using it.
+// the returned handle for liveness before using it. The item-to-cell record
+// drops the entries of items that have died whenever an item is inserted:
+// an entry's handle keeps the item's whole allocation, and every level
+// inserts fresh fighters.
 //
 // Position to cell, per axis: u = (p - start) / cellSize - 0.5 in single
 // precision, then rounded to the nearest integer with halves to even. With
@@ -130,9 +133,10 @@ class Matrix : public engine::Component {
 
   // False and no change off the board or for no (or a dead) item. Else the
   // item's entry becomes this cell and the slot names the item, replacing
-  // whatever either held.
+  // whatever either held; the entries of dead items go.
   bool InsertToCell(const engine::Ref<T>& item, Cell cell) {
     if (!Valid(cell) || !item.alive()) return false;
+    std::erase_if(obstacles, [](const auto& entry) { return entry.first.expired(); });
     obstacles[item.weak()] = cell;
     matrix[cell.y][cell.x] = item;
     return true;

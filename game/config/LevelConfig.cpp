@@ -8,7 +8,9 @@
 namespace Game::Config {
 
 std::string LevelConfig::LevelCellData::ToString() const {
-  return "[" + std::to_string(id) + ": (" + std::to_string(x) + ":" + std::to_string(y) + ")]";
+  std::string text = "[";
+  text.append(std::to_string(id)).append(": (").append(std::to_string(x)).append(":").append(std::to_string(y));
+  return text.append(")]");
 }
 
 LevelConfig::LevelData::LevelData(int32_t level, std::vector<LevelCellData> cellDatas)

@@ -25,11 +25,9 @@ void BasePopup::OnDestroy() {
 }
 
 void BasePopup::Show() {
-  if (IsHiding()) {
-    StopCoroutine(closing_);
-    closing_.reset();
-    onFinish_.clear();
-  }
+  // A close still under way ends first, with its notifications and
+  // callbacks, so the callers chained on it go on; then the popup opens anew.
+  if (IsHiding()) FinishHide();
   gameObject().SetActive(true);
   OnOpened.Invoke();
   if (engine::ClipPlayer* player = anim.get()) {
@@ -45,13 +43,23 @@ void BasePopup::Hide(std::function<void()> onFinish) {
     return;
   }
   if (onFinish) onFinish_.push_back(std::move(onFinish));
+  hiding_ = true;
   closing_ = KIT::Utils::RoutineUtils::WaitInvoke(this, CloseDuration(), [this] { FinishHide(); });
   OnBeginHide.Invoke();
   engine::ClipPlayer* player = anim.get();
   if (IsHiding() && player && popupOutAnimationClip) player->Play(popupOutAnimationClip->name);
 }
 
+void BasePopup::OnDisable() {
+  // Deactivated while the closing clip plays (by itself or with a parent):
+  // the popup is hidden now, so its close ends here. A destroyed popup's
+  // close ends with it, callbacks and all.
+  if (IsHiding() && !gameObject().destroyQueued()) FinishHide();
+}
+
 void BasePopup::FinishHide() {
+  hiding_ = false;
+  if (!closing_.expired()) StopCoroutine(closing_);
   closing_.reset();
   std::vector<std::function<void()>> finishers = std::move(onFinish_);
   onFinish_.clear();

@@ -16,10 +16,14 @@
 // While the closing clip plays:
 //   - another Hide neither restarts the clip nor raises OnBeginHide again;
 //     its onFinish joins the pending close and is called after the earlier
-//     ones, so no caller's follow-up is lost;
-//   - Show cancels the pending close: the popup stays shown, OnOpened is
-//     raised and the opening clip plays again; the pending onFinish calls are
-//     dropped, since the popup never hid.
+//     ones;
+//   - Show ends the pending close at once (HideAction, OnHided, the pending
+//     onFinish calls), then shows the popup as usual;
+//   - a deactivation of the popup or of a parent ends the pending close the
+//     same way, at once; a destroyed popup's close ends with it, and its
+//     onFinish calls never run.
+// So every onFinish runs once, at the end of the close it was given to,
+// never at a later one.
 //
 // A tap on `mask` (the dark full-screen button behind the popup) hides the
 // popup through the virtual Hide, when EnableClickMasking holds at the moment
@@ -70,16 +74,18 @@ class BasePopup : public KIT::KitPopupBlocker {
   // The first child of the animated object; none without one.
   engine::Transform* Container() const;
   // The closing clip plays and HideAction is still to come.
-  bool IsHiding() const { return !closing_.expired(); }
+  bool IsHiding() const { return hiding_; }
 
  protected:
   void Awake() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void FinishHide();
 
   engine::ListenerToken maskToken_ = 0;
+  bool hiding_ = false;
   engine::RoutineHandle closing_;
   std::vector<std::function<void()>> onFinish_;
 };

@@ -43,7 +43,8 @@ std::shared_ptr<const VQ_RemoteConfig> VQ_RemoteConfig::Parse(std::string_view t
   auto config = std::make_shared<VQ_RemoteConfig>();
   for (size_t i = 0; i < table->_data.size(); ++i) {
     const Row& row = table->_data[i];
-    const std::string entry = path + ": row " + std::to_string(i) + " (\"" + row.VariableName + "\")";
+    std::string entry = path;
+    entry.append(": row ").append(std::to_string(i)).append(" (\"").append(row.VariableName).append("\")");
     auto type = KIT::ParseEnum<RemoteConfigData::DATA_TYPE>(row.Type);
     if (!type) {
       engine::Log::Error(entry + " has the unknown type \"" + row.Type + "\" and is left out");

@@ -2,7 +2,8 @@
 // surface and writes the picture to fighter_gallery.png: melee fighters on
 // the top row, ranged ones on the bottom row, tier 0 to 10 from left to
 // right, each labelled under its feet. Checks that each figure shows where
-// it stands and that the gaps between them stay background.
+// it stands and that the gaps between them stay background, and that no two
+// neighbouring tiers, nor the two types of a tier, share one outline.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,11 +35,11 @@ std::filesystem::path ArtifactsDir() {
 }
 
 constexpr int kTiers = 11;
-constexpr int kCell = 200;             // pixels: the width of a column
+constexpr int kCell = 250;             // pixels: the width of a column
 constexpr int kRowHeight = 360;        // pixels: a figure and its label
 constexpr int kWidth = kTiers * kCell, kHeight = 2 * kRowHeight;
 constexpr float kPixelsPerUnit = 100;  // the camera's
-constexpr float kFigureHeight = 2.8f;  // world units of a row given to its figures
+constexpr float kFigureHeight = 2.3f;  // world units of a row given to its figures
 constexpr Color kBackground{0.93f, 0.93f, 0.88f};
 
 struct Fighter {
@@ -79,6 +80,8 @@ class FighterGallery : public testing_support::RuntimeTest {
     label->SetAlignment(TextAnchor::MiddleCenter);
   }
 
+  std::vector<Fighter> ShowGallery(SdlOffscreen& surface);
+
   Camera* camera = nullptr;
   GameObject* labels = nullptr;
 };
@@ -113,7 +116,9 @@ int Painted(const SdlOffscreen& surface, int x, int y, int half) {
   return n;
 }
 
-TEST_F(FighterGallery, EveryFighterStandsInItsPlaceInItsIdlePose) {
+// Every fighter in its place, half a second into its idle, drawn into
+// `surface` and written to fighter_gallery.png.
+std::vector<Fighter> FighterGallery::ShowGallery(SdlOffscreen& surface) {
   std::vector<Fighter> fighters;
   for (int row = 0; row < 2; ++row) {
     for (int tier = 0; tier < kTiers; ++tier) {
@@ -122,9 +127,9 @@ TEST_F(FighterGallery, EveryFighterStandsInItsPlaceInItsIdlePose) {
       Fighter f{name, row, tier};
       auto* object = GameObject::Create(f.name);
       f.body = object->AddComponent<SkeletonAnimation>();
-      ASSERT_TRUE(f.body->SetSkeletonDataPath("Skeletons/Fighters/" + f.name));
+      EXPECT_TRUE(f.body->SetSkeletonDataPath("Skeletons/Fighters/" + f.name));
       f.body->SetSortingLayerName("Character");
-      ASSERT_TRUE(f.body->AnimationState().SetAnimation(1, "Idle", true)) << f.name;
+      EXPECT_TRUE(f.body->AnimationState().SetAnimation(1, "Idle", true)) << f.name;
       AddLabel((row == 0 ? "Melee " : "Ranged ") + std::to_string(tier), row, tier);
       fighters.push_back(f);
     }
@@ -133,21 +138,27 @@ TEST_F(FighterGallery, EveryFighterStandsInItsPlaceInItsIdlePose) {
   Runtime::Current().Step(1 / 60.0f);
   float tallest = 0;
   for (const Fighter& f : fighters) tallest = std::max(tallest, FigureBounds(*f.body, *camera).height / kPixelsPerUnit);
-  ASSERT_GT(tallest, 0);
+  EXPECT_GT(tallest, 0);
   const float scale = kFigureHeight / tallest;
   for (const Fighter& f : fighters) {
-    f.body->transform().SetPosition({ColumnX(f.tier), FeetY(f.row), 0});
+    // The skeleton's root bone is where its feet stand.
+    const float feet = f.body->skeletonData()->FindBone("root")->y * scale;
+    f.body->transform().SetPosition({ColumnX(f.tier), FeetY(f.row) - feet, 0});
     f.body->transform().SetLocalScale({scale, scale, scale});
   }
   for (int i = 0; i < 30; ++i) Runtime::Current().Step(1 / 60.0f);  // half a second into the idle
 
-  SdlOffscreen surface(kWidth, kHeight);
-  ASSERT_TRUE(surface.ok());
   surface.Draw(DrawListBuilder::Build());
   const auto png = ArtifactsDir() / "fighter_gallery.png";
-  ASSERT_TRUE(surface.SavePng(png));
+  EXPECT_TRUE(surface.SavePng(png));
   EXPECT_TRUE(std::filesystem::exists(png));
+  return fighters;
+}
 
+TEST_F(FighterGallery, EveryFighterStandsInItsPlaceInItsIdlePose) {
+  SdlOffscreen surface(kWidth, kHeight);
+  ASSERT_TRUE(surface.ok());
+  const std::vector<Fighter> fighters = ShowGallery(surface);
   for (const Fighter& f : fighters) {
     SCOPED_TRACE(f.name);
     const Rect b = FigureBounds(*f.body, *camera);
@@ -159,10 +170,72 @@ TEST_F(FighterGallery, EveryFighterStandsInItsPlaceInItsIdlePose) {
     // The body is painted where the torso bone is.
     const auto torso = f.body->BoneWorldPosition("torso");
     ASSERT_TRUE(torso);
-    const Vector3 s = camera->WorldToScreenPoint(*torso + Vector3{0, 0.3f * scale, 0});
+    const Vector3 s = camera->WorldToScreenPoint(*torso + Vector3{0, 0.3f * f.body->transform().localScale().x, 0});
     EXPECT_GT(Painted(surface, static_cast<int>(s.x), kHeight - static_cast<int>(s.y), 4), 40);
     // The gap at the top corner of its column stays background.
     EXPECT_EQ(Painted(surface, f.tier * kCell + 6, f.row * kRowHeight + 6, 3), 0);
+  }
+}
+
+// The figure's silhouette: which pixels of its column, above the label, it
+// paints, sampled on a grid laid over the figure's own bounds, so that two
+// figures compare by shape whatever their size.
+constexpr int kGridWidth = 40, kGridHeight = 60;
+
+std::vector<bool> Silhouette(const SdlOffscreen& surface, const Fighter& f, float feetY) {
+  const int x0 = f.tier * kCell, x1 = (f.tier + 1) * kCell;
+  const int y0 = f.row * kRowHeight, y1 = kHeight / 2 - static_cast<int>(feetY * kPixelsPerUnit) + 4;
+  int left = x1, right = x0, top = y1, bottom = y0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (IsBackground(surface.PixelAt(x, y))) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  std::vector<bool> grid;
+  if (left > right) return grid;
+  for (int gy = 0; gy < kGridHeight; ++gy) {
+    for (int gx = 0; gx < kGridWidth; ++gx) {
+      const int x = left + (right - left) * (2 * gx + 1) / (2 * kGridWidth);
+      const int y = top + (bottom - top) * (2 * gy + 1) / (2 * kGridHeight);
+      grid.push_back(!IsBackground(surface.PixelAt(x, y)));
+    }
+  }
+  return grid;
+}
+
+// The share of the two silhouettes' pixels that only one of them paints.
+float ShapeDifference(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int either = 0, one = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    either += a[i] || b[i];
+    one += a[i] != b[i];
+  }
+  return either ? static_cast<float>(one) / either : 0;
+}
+
+// Colour alone does not tell tiers apart at a glance: neighbouring tiers of a
+// type differ in outline by at least this share of their pixels (a tier
+// drawn as the one below it, only bigger, differs by 0.03 to 0.07), and the
+// melee and ranged fighters of a tier by more.
+constexpr float kMinTierDifference = 0.12f;
+constexpr float kMinTypeDifference = 0.25f;
+
+TEST_F(FighterGallery, NeighbouringTiersAndTheTwoTypesDifferInShape) {
+  SdlOffscreen surface(kWidth, kHeight);
+  ASSERT_TRUE(surface.ok());
+  const std::vector<Fighter> fighters = ShowGallery(surface);
+  ASSERT_EQ(fighters.size(), 2u * kTiers);
+  auto at = [&](int row, int tier) { return Silhouette(surface, fighters[row * kTiers + tier], FeetY(row)); };
+  for (int tier = 0; tier < kTiers; ++tier) {
+    for (int row = 0; row < 2; ++row) {
+      if (tier + 1 < kTiers) {
+        EXPECT_GE(ShapeDifference(at(row, tier), at(row, tier + 1)), kMinTierDifference)
+            << fighters[row * kTiers + tier].name << " and the tier above look alike";
+      }
+    }
+    EXPECT_GE(ShapeDifference(at(0, tier), at(1, tier)), kMinTypeDifference)
+        << "the melee and ranged fighters of tier " << tier << " look alike";
   }
 }
 

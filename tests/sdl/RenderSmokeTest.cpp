@@ -2,6 +2,8 @@
 // checks the pixels where each element must show.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -188,6 +190,41 @@ TEST_F(RenderSmoke, TextIsDrawnInsideItsMeasuredWidth) {
   }
   EXPECT_NEAR(left, 640 - half, 12);
   EXPECT_NEAR(right, 640 + half, 12);
+}
+
+// An outline rings the glyphs evenly: its colour reaches the outline's width
+// past the glyphs on each side, and the glyphs stay where they were.
+TEST_F(RenderSmoke, AnOutlineRingsTheGlyphsEvenly) {
+  constexpr Color kRing{0.9f, 0.1f, 0.1f, 1};
+  constexpr int kWidth = 8;
+  auto extent = [](const SdlOffscreen& frame, auto match) {
+    std::array<int, 4> e{1080, 1920, 0, 0};  // left, top, right, bottom
+    for (int py = 1920 - 300; py < 1920 - 100; ++py) {
+      for (int px = 420; px < 860; ++px) {
+        if (!match(frame.PixelAt(px, py))) continue;
+        e = {std::min(e[0], px), std::min(e[1], py), std::max(e[2], px), std::max(e[3], py)};
+      }
+    }
+    return e;
+  };
+  auto white = [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+  auto ring = [&](Color c) { return std::abs(c.r - kRing.r) + std::abs(c.g - kRing.g) + std::abs(c.b - kRing.b) < 0.1f; };
+
+  SdlOffscreen plain(1080, 1920);
+  ASSERT_TRUE(plain.ok());
+  plain.Draw(DrawListBuilder::Build());
+  label->SetOutline(kRing, kWidth);  // canvas units: pixels on this screen
+  SdlOffscreen outlined(1080, 1920);
+  ASSERT_TRUE(outlined.ok());
+  outlined.Draw(DrawListBuilder::Build());
+  ASSERT_TRUE(outlined.SavePng(ArtifactsDir() / "render_outlined_text.png"));
+
+  const auto glyphs = extent(plain, white), shown = extent(outlined, white), ringed = extent(outlined, ring);
+  for (int side = 0; side < 4; ++side) EXPECT_NEAR(shown[side], glyphs[side], 2) << "the glyphs moved, side " << side;
+  EXPECT_NEAR(ringed[0], glyphs[0] - kWidth, 2);
+  EXPECT_NEAR(ringed[1], glyphs[1] - kWidth, 2);
+  EXPECT_NEAR(ringed[2], glyphs[2] + kWidth, 2);
+  EXPECT_NEAR(ringed[3], glyphs[3] + kWidth, 2);
 }
 
 }  // namespace

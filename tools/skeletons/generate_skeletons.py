@@ -9,10 +9,11 @@ Sprites are drawn in SVG's own y-down space around the part's centre; bones
 and keys use the skeleton's y-up space. Fighters face right (+x).
 
 Fighters: 11 tiers of ranged archers (Range_00..Range_10, ids 0..10) and 11
-tiers of melee knights (Melee_00..Melee_10, ids 100..110). The tier shows in
-the colour ramp, in the size (the root bone grows 3 % per tier) and in the
-ornaments: shoulder pads from tier 2, a plume or feather from 4, a cape from 6,
-a crown from 8, a golden aura at 10; weapons gain length, gold and gems.
+tiers of melee knights (Melee_00..Melee_10, ids 100..110), drawn to fit a
+board cell with their health bar (see "board fit"). A tier shows in its
+colour, far from its neighbours', and in its silhouette: each has its own
+headgear and weapon or bow; shields, capes, crowns, a hawk, wings and a halo
+come with the tiers above. Higher tiers also stand a little taller.
 """
 import json
 import math
@@ -23,15 +24,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
 PX = 0.01  # skeleton units per authored pixel
 
-OUTLINE = "#2b2233"
-SKIN = "#f2c9a0"
-LEATHER = "#7a4a2c"
-WOOD = "#9a6a3a"
-
-# Main colour of each tier: grey, green, teal, blue, indigo, purple, magenta,
-# red, orange, gold, white-gold.
-RAMP = ["#8e949c", "#5fb343", "#24a597", "#3779d8", "#5450d4", "#8d45cf",
-        "#cf45ad", "#d83c36", "#ee7b1f", "#f0bd22", "#fff0a0"]
+OUTLINE = "#241b30"
 
 
 # ---------------------------------------------------------------- colours
@@ -51,18 +44,6 @@ def darker(c, f=0.62):
 
 def lighter(c, f=0.45):
     return _hex([v + (255 - v) * f for v in _rgb(c)])
-
-
-class Palette:
-    def __init__(self, tier):
-        self.tier = tier
-        self.main = RAMP[tier]
-        self.dark = darker(self.main)
-        self.light = lighter(self.main)
-        golden = tier >= 5
-        self.metal = "#f2c44a" if golden else "#c7ccd4"
-        self.metal_dark = "#b3801c" if golden else "#858c96"
-        self.gem = "#e8344a" if tier < 9 else "#3fd6ff"
 
 
 # ---------------------------------------------------------------- SVG
@@ -215,172 +196,534 @@ class SkeletonBuilder:
                 "animations": self.animations}
 
 
-# ---------------------------------------------------------------- shared parts
+# ---------------------------------------------------------------- board fit
+#
+# A fighter stands in its board cell (1.04 x 1.08 world units) with its
+# health bar above its head, both inside the cell. The game puts the
+# skeleton's origin 0.25 below the cell's centre (Const::OFFSET_CHARACTER)
+# and scales it by the fighter config's `scale`; the feet stand FEET_BELOW
+# under the centre, on the team ring of the fighter template, and the
+# figure, its ornaments included, stays under TOP_ABOVE, where the bar
+# begins. Everything below is in authored pixels above the feet.
 
-def aura_sprite(p):
-    return Sprite(320, 130, [ellipse(0, 0, 155, 60, p.light, stroke=None, opacity=0.45),
-                             ellipse(0, 0, 110, 40, "#fff6c8", stroke=None, opacity=0.6)])
-
-
-def cape_sprite(p, w, h):
-    return Sprite(w, h, [path("M %g %g L %g %g Q %g %g %g %g L %g %g Z" % (
-        w * 0.3, -h / 2 + 6, w / 2 - 4, -h / 2 + 18, w * 0.1, h * 0.1, -w / 2 + 4, h / 2 - 6,
-        w * 0.25, h / 2 - 14), p.dark)])
-
-
-def crown(cx, cy, s, p):
-    pts = [(cx - 26 * s, cy + 10 * s), (cx - 30 * s, cy - 14 * s), (cx - 14 * s, cy - 2 * s), (cx, cy - 22 * s),
-           (cx + 14 * s, cy - 2 * s), (cx + 30 * s, cy - 14 * s), (cx + 26 * s, cy + 10 * s)]
-    return [polygon(pts, "#f7c93c", width=3), circle(cx, cy - 2 * s, 5 * s, p.gem, width=2)]
+CONFIG_SCALE = 0.25                  # every fighter's `scale` in Configs/CharacterConfig.json
+SKELETON_OFFSET = 0.25               # Const::OFFSET_CHARACTER, down from the cell's centre
+FEET_BELOW = 0.44                    # world units from the cell's centre down to the feet
+TOP_ABOVE = 0.37                     # world units from the cell's centre up to the bar
 
 
-def eye(cx, cy, r, ko):
-    if ko:
-        return [line(cx - r, cy - r, cx + r, cy + r, OUTLINE, 4), line(cx - r, cy + r, cx + r, cy - r, OUTLINE, 4)]
-    return [circle(cx, cy, r, OUTLINE, stroke=None), circle(cx + r * 0.35, cy - r * 0.35, r * 0.35, "#ffffff", stroke=None)]
+def world_to_px(w):
+    return w / CONFIG_SCALE / PX
 
 
-# ---------------------------------------------------------------- melee knight
+ROOT_Y = -world_to_px(FEET_BELOW - SKELETON_OFFSET)  # the feet in the skeleton: -76
+CENTRE_Y = world_to_px(FEET_BELOW)                   # the cell's centre above the feet: 176
+TOP_Y = world_to_px(FEET_BELOW + TOP_ABOVE)          # the highest point of a figure: 324
+HALF_W = world_to_px(0.45)                           # the widest a figure reaches sideways: 180
 
-def melee_parts(p):
+
+def tier_scale(tier):
+    """Higher tiers stand a little taller: 1 % per tier, grown from the feet."""
+    return 1.08 + 0.01 * tier
+
+
+# ---------------------------------------------------------------- tiers
+#
+# Each tier has its own colour, far from its neighbours' in hue or in
+# lightness, and its own silhouette: headgear, weapon or bow, shield, cape,
+# wings. Melee fighters are stocky, armoured and carry a shield; ranged ones
+# are slim, hooded or hatted, with a big bow in front and a quiver behind.
+
+TIER_COLOURS = [
+    # main, trim
+    ("#a8683c", "#f1dcb0"),   # 0  leather brown
+    ("#4fb83a", "#d6f59a"),   # 1  green
+    ("#25b4ee", "#c2f0ff"),   # 2  sky blue
+    ("#3551d1", "#ffffff"),   # 3  royal blue
+    ("#9148d8", "#ffd447"),   # 4  purple
+    ("#ea3f96", "#ffd447"),   # 5  magenta
+    ("#d9302e", "#ffd447"),   # 6  red
+    ("#f2841d", "#3b2618"),   # 7  orange
+    ("#f7c52a", "#c62f2f"),   # 8  gold
+    ("#3c3f5e", "#ff4141"),   # 9  obsidian
+    ("#f2f7ff", "#2fd8ff"),   # 10 pearl, glowing cyan
+]
+
+SKIN = "#f6c9a0"
+SKIN_SHADE = "#e3a57c"
+BLUSH = "#f29a8a"
+HAIR = "#5a3a22"
+LEATHER = "#7b4a2a"
+LEATHER_DARK = "#55311b"
+WOOD = "#a8703c"
+IRON = "#d3dae2"
+IRON_DARK = "#8b95a3"
+GOLD = "#ffd23f"
+GOLD_DARK = "#c0891a"
+WHITE = "#ffffff"
+W = 6  # the outline of the big parts, in authored pixels (about 2 screen pixels)
+
+
+class Palette:
+    def __init__(self, tier):
+        self.tier = tier
+        self.main, self.trim = TIER_COLOURS[tier]
+        self.dark = darker(self.main, 0.6)
+        self.light = lighter(self.main, 0.45)
+        if tier >= 9:
+            self.dark = "#1d1e30" if tier == 9 else "#b9c8e0"
+            self.light = "#5b5e82" if tier == 9 else WHITE
+        if tier <= 3:
+            self.metal, self.metal_dark = IRON, IRON_DARK
+        elif tier == 4:
+            self.metal, self.metal_dark = "#bfd0e6", "#6f84a3"
+        elif tier == 9:
+            self.metal, self.metal_dark = "#62667f", "#2b2c40"
+        else:
+            self.metal, self.metal_dark = GOLD, GOLD_DARK
+        self.gem = {9: "#ff3030", 10: "#2fd8ff"}.get(tier, "#e8344a")
+        self.cloth = self.main
+
+
+def eyes(cx, cy, ko, glow=None, gap=19, r=6.5):
+    """Two eyes looking right, the near one bigger; crosses when knocked out."""
+    out = []
+    for i, (x, rr) in enumerate(((cx, r), (cx + gap, r * 0.92))):
+        if ko:
+            out += [line(x - rr, cy - rr, x + rr, cy + rr, OUTLINE, 4), line(x - rr, cy + rr, x + rr, cy - rr, OUTLINE, 4)]
+        elif glow:
+            out.append(ellipse(x, cy, rr * 1.1, rr * 0.7, glow, stroke=None))
+        else:
+            out += [ellipse(x, cy, rr * 0.85, rr, OUTLINE, stroke=None),
+                    circle(x + rr * 0.3, cy - rr * 0.4, rr * 0.38, WHITE, stroke=None)]
+    return out
+
+
+def face(cx, cy, ko, mouth=True):
+    out = eyes(cx, cy, ko)
+    out.append(ellipse(cx - 4, cy + 16, 7, 4, BLUSH, stroke=None, opacity=0.7))
+    if mouth:
+        out.append(path("M %g %g Q %g %g %g %g" % (cx + 6, cy + 18, cx + 12, cy + 24, cx + 19, cy + 17), "none", width=3.5))
+    return out
+
+
+def crown(cx, cy, s, band, gem, points=3, tall=1.0):
+    """A crown standing on (cx, cy): a band with `points` spikes, a pearl on
+    each and a gem in front."""
+    w, h = 30 * s, 26 * s * tall
+    pts = [(cx - w, cy)]
+    for i in range(points + 1):
+        x = cx - w + 2 * w * i / points
+        pts.append((x, cy - h))
+        if i < points:
+            pts.append((x + w / points, cy - h * 0.45))
+    pts.append((cx + w, cy))
+    shapes = [polygon([(round(x, 2), round(y, 2)) for x, y in pts], band, width=4)]
+    shapes += [circle(round(cx - w + 2 * w * i / points, 2), cy - h, 4.5 * s, WHITE, width=2.5) for i in range(points + 1)]
+    shapes.append(circle(cx, cy - h * 0.25, 6 * s, gem, width=2.5))
+    return shapes
+
+
+def halo(cx, cy, rx, ry, colour):
+    return [ellipse(cx, cy, rx, ry, "none", stroke=OUTLINE, width=10),
+            ellipse(cx, cy, rx, ry, "none", stroke=colour, width=6)]
+
+
+def wings_sprite(p, w, h):
+    """Two feathered wings behind the back, spread up and out."""
+    def wing(sign):
+        x = lambda v: sign * v
+        return [path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+            x(6), 10, x(40), -60, x(90), -66, x(w / 2 - 4), -h / 2 + 6,
+            x(w / 2 - 20), -10, x(w / 2 - 30), 20, x(w / 2 - 44), 40,
+            x(60), 44, x(30), 40, x(6), 10), WHITE, width=5),
+            path("M %g %g Q %g %g %g %g" % (x(30), 6, x(70), -24, x(w / 2 - 30), -40), "none", stroke=p.trim, width=4),
+            path("M %g %g Q %g %g %g %g" % (x(36), 26, x(74), 8, x(w / 2 - 44), 0), "none", stroke=p.trim, width=4)]
+    return Sprite(w, h, wing(-1) + wing(1))
+
+
+def cape_sprite(colour, lining, w, h, ermine=False):
+    shapes = [path("M %g %g L %g %g Q %g %g %g %g L %g %g Q %g %g %g %g Z" % (
+        -w / 2 + 14, -h / 2 + 6, w / 2 - 14, -h / 2 + 6, w / 2 + 2, h * 0.1, w / 2 - 4, h / 2 - 6,
+        -w / 2 + 4, h / 2 - 6, -w / 2 - 2, h * 0.1, -w / 2 + 14, -h / 2 + 6), colour, width=W),
+        path("M %g %g L %g %g" % (-w / 2 + 10, h / 2 - 10, w / 2 - 10, h / 2 - 10), "none", stroke=lining, width=6)]
+    if ermine:
+        shapes.append(rect(-w / 2 + 8, -h / 2 + 2, w - 16, 20, WHITE, rx=10, width=4))
+        shapes += [circle(-w / 2 + 24 + i * 22, -h / 2 + 12, 3, OUTLINE, stroke=None) for i in range(int((w - 40) / 22) + 1)]
+    return Sprite(w + 8, h, shapes)
+
+
+def ring_aura_sprite(p):
+    return Sprite(240, 70, [ellipse(0, 0, 116, 30, p.trim, stroke=None, opacity=0.35),
+                            ellipse(0, 0, 80, 20, WHITE, stroke=None, opacity=0.55)])
+
+
+# ---------------------------------------------------------------- melee parts
+
+MELEE_HIP = 46
+MELEE_HEAD = 96      # head bone above the hip
+MELEE_HEAD_R = 50    # the face circle
+
+
+def melee_helmet(p, ko):
+    """The head of a melee fighter: face and helmet, centred on the head."""
     t = p.tier
-    parts = {}
-    parts["leg"] = Sprite(56, 112, [rect(-19, -53, 38, 72, p.dark, rx=12),
-                                    rect(-22, 14, 46, 38, LEATHER, rx=12)])
-    torso = [rect(-78, -66, 156, 132, p.main, rx=36),
-             ellipse(14, -20, 40, 28, p.light, stroke=None, opacity=0.7),
-             rect(-78, 28, 156, 22, LEATHER, rx=6), rect(-10, 26, 24, 26, p.metal, rx=4, width=3)]
-    if t >= 2:
-        torso.append(circle(10, -18, 14, p.metal, width=3))
-    if t >= 4:
-        torso.append(polygon(star(10, -18, 10, 4.5), p.gem, width=2))
-    parts["torso"] = Sprite(170, 146, torso)
+    R = MELEE_HEAD_R
+    back, base, front = [], [], []
+    skin = [circle(0, 0, R, SKIN, width=W)]
+    fx, fy = 8, 6  # the eyes
+    open_face = True
+    if t == 0:  # recruit: a bandana over messy hair
+        base = skin + [path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (-R, -2, -R + 6, -R - 6, 4, -R - 4, R - 2, -R + 8, R, -6),
+                            HAIR, width=W),
+                       path("M %g %g Q 0 %g %g %g L %g %g Q 0 %g %g %g Z" % (-R - 2, -14, -R - 12, R + 2, -18, R - 2, -4, -R + 4, -R - 2, -2),
+                            p.gem, width=4)]
+        back = [path("M %g %g L %g %g L %g %g Z" % (-R + 6, -10, -R - 26, -26, -R - 18, 4), p.gem, width=4),
+                path("M %g %g L %g %g L %g %g Z" % (-R + 6, -4, -R - 24, 12, -R - 6, 16), p.gem, width=4)]
+    elif t == 1:  # squire: a round iron pot with a nose guard
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g L %g %g Z" % (-R - 4, -2, R + 4, R + 4, R + 4, -2, -R - 4, -2),
+                            p.metal, width=W),
+                       rect(-R - 6, -8, 2 * R + 12, 12, p.metal_dark, rx=5, width=4),
+                       rect(R - 26, -8, 9, 28, p.metal, rx=3, width=3),
+                       circle(-18, -R + 8, 4, p.metal_dark, stroke=None), circle(4, -R + 2, 4, p.metal_dark, stroke=None)]
+        fx = -8
+    elif t == 2:  # guard: a kettle hat with a wide brim
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g Z" % (-R + 4, -8, R - 4, R - 2, R - 4, -8), p.metal, width=W),
+                       path("M %g %g Q 0 %g %g %g Q 0 %g %g %g Z" % (-R - 22, -2, -22, R + 22, -2, -4, -R - 22, -2), p.metal_dark, width=W),
+                       rect(-R + 6, -22, 2 * R - 12, 10, p.main, rx=4, width=3)]
+    elif t == 3:  # knight: a closed great helm with a cross-shaped slit
+        open_face = False
+        base = [path("M %g %g L %g %g Q %g %g %g %g L %g %g Q %g %g %g %g L %g %g Q 0 %g %g %g Z" % (
+            -R - 2, R - 6, -R - 2, -R + 14, -R - 2, -R - 6, -R + 18, -R - 6, R - 18, -R - 6, R + 2, -R - 6, R + 2, -R + 14,
+            R + 2, R - 6, R + 4, -R - 2, R - 6), p.metal, width=W),
+            rect(-R + 4, -R + 4, 2 * R - 8, 12, p.main, rx=4, width=3),
+            rect(-8, -R + 18, 10, 2 * R - 26, p.metal_dark, rx=3, stroke=None)]
+        for i in range(3):
+            base.append(circle(R - 14 - i * 10, R - 18, 2.5, p.metal_dark, stroke=None))
+        if ko:
+            front = [line(8, -6, 30, 10, OUTLINE, 6), line(8, 10, 30, -6, OUTLINE, 6)]
+        else:
+            front = [rect(2, -6, R - 6, 12, "#1a1424", rx=5, stroke=None), rect(20, -6, 10, 34, "#1a1424", rx=4, stroke=None)]
+    elif t == 4:  # captain: a sallet with its visor up and a tall plume
+        back = [path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+            -6, -R + 2, -10, -R - 40, -60, -R - 30, -R - 26, -R + 16, -60, -R - 6, -26, -R - 18, -6, -R + 2), p.light, width=5)]
+        base = skin + [path("M %g %g Q %g %g 0 %g Q %g %g %g %g L %g %g Z" % (
+            -R - 6, 8, -R - 4, -R - 4, -R - 8, R + 4, -R - 4, R + 4, -10, R - 6, -10), p.metal, width=W),
+            path("M %g %g L %g %g" % (-R - 2, -14, R + 2, -14), "none", stroke=p.metal_dark, width=6),
+            circle(-R + 10, 2, 6, p.trim, width=3)]
+    elif t == 5:  # paladin: a golden helm with white wings at its sides
+        for sign in (-1,):
+            back.append(path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+                sign * (R - 6), -20, sign * (R + 10), -R - 10, sign * (R + 30), -R - 6, sign * (R + 34), -R - 20,
+                sign * (R + 38), -20, sign * (R + 26), 0, sign * (R - 6), -4), WHITE, width=5))
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g L %g %g L %g %g Z" % (-R - 4, 4, R + 4, R + 4, R + 4, 4, R - 14, 4, -R - 4, 4),
+                            p.metal, width=W),
+                       path("M %g %g L %g %g L %g %g Z" % (-6, -R - 2, 6, -R - 2, 0, -6), p.main, width=3),
+                       rect(-R - 4, -2, 2 * R - 10, 10, p.metal_dark, rx=4, width=3)]
+        front = [path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+            R - 8, -26, R + 6, -R - 14, R + 26, -R - 8, R + 30, -R - 22, R + 34, -18, R + 22, 0, R - 8, -8), WHITE, width=5)]
+    elif t == 6:  # champion: a horned helm over a red beard
+        for sign in (-1, 1):
+            back.append(path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
+                sign * (R - 14), -R + 12, sign * (R + 28), -R + 2, sign * (R + 22), -R - 38,
+                sign * (R + 6), -R - 6, sign * (R - 22), -R + 4), "#f4ead2", width=5))
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g Z" % (-R - 3, -4, R + 3, R + 3, R + 3, -4), p.metal_dark, width=W),
+                       rect(-R - 5, -10, 2 * R + 10, 12, p.metal, rx=5, width=4),
+                       path("M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
+                           -20, 8, -24, R + 6, 4, R + 16, 16, R + 30, 30, R + 12, R + 14, R + 6, R + 2, 12, 16, 20, -20, 8),
+                           "#d0562e", width=4),
+                       path("M %g %g Q %g %g %g %g" % (8, 24, 20, 18, 34, 24), "none", stroke="#a63a1c", width=6)]
+        fx = 6
+    elif t == 7:  # warlord: a spiked helm with a face guard
+        spikes = [(-R + 8, -R + 20), (-18, -R - 2), (14, -R - 4), (R - 10, -R + 18)]
+        for i, (x, y) in enumerate(spikes):
+            h = 30 if i in (1, 2) else 22
+            back.append(polygon([(x - 9, y + 8), (x, y - h), (x + 9, y + 8)], p.metal, width=4))
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g L %g %g L %g %g Z" % (-R - 4, 6, R + 4, R + 4, R + 4, -8, R - 6, -8, -R - 4, 6),
+                            p.main, width=W),
+                       rect(-R - 4, -18, 2 * R + 8, 10, p.trim, rx=4, width=3)]
+        fy = 8
+    elif t == 8:  # lord: a crown on an open helm, a plume flowing back
+        back = [path("M %g %g C %g %g %g %g %g %g L %g %g C %g %g %g %g %g %g Z" % (
+            -10, -R + 4, -40, -R - 10, -70, -R + 10, -R - 34, 20, -R - 20, 22, -R - 10, -10, -40, -R + 14, -10, -R + 10),
+            p.trim, width=5)]
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g L %g %g Z" % (-R - 4, 0, R + 4, R + 4, R + 4, 0, -R - 4, 0), p.metal, width=W),
+                       rect(-R - 6, -6, 2 * R + 12, 12, p.metal_dark, rx=5, width=4)]
+        front = crown(0, -R + 2, 1.15, GOLD, p.trim, points=3)
+    elif t == 9:  # king of the dark: a closed black helm, burning eyes, a tall crown
+        open_face = False
+        base = [path("M %g %g L %g %g A %g %g 0 0 1 %g %g L %g %g L %g %g Q %g %g %g %g Q 0 %g %g %g Q %g %g %g %g Z" % (
+            -R - 6, R - 2, -R - 2, -6, R + 2, R + 2, R + 2, -6, R + 6, R - 2, R - 4, R + 8, R - 10, R + 4, 10, R + 4, R + 14,
+            -10, R + 4, -R + 10, R + 4, -R + 4, R + 8), p.main, width=W),
+            path("M %g %g L %g %g" % (-R + 2, -16, R - 2, -16), "none", stroke=p.light, width=5),
+            path("M %g %g L %g %g L %g %g Z" % (6, 16, 30, 16, 18, R - 4), p.dark, stroke=None)]
+        for sign in (-1, 1):  # great curled horns
+            back.append(path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+                sign * (R - 10), -R + 16, sign * (R + 30), -R + 6, sign * (R + 40), -R - 30, sign * (R + 18), -R - 44,
+                sign * (R + 18), -R - 20, sign * (R + 8), -R - 4, sign * (R - 22), -R + 2), "#2b2c40", width=5))
+            back.append(circle(sign * (R + 19), -R - 42, 5, p.trim, stroke=None))
+        front = crown(0, -R + 4, 1.2, "#7d1d2c", GOLD, points=4, tall=1.25)
+        if ko:
+            front += [line(6, -2, 24, 14, OUTLINE, 6), line(6, 14, 24, -2, OUTLINE, 6)]
+        else:
+            front += [path("M %g %g L %g %g L %g %g Z" % (2, 2, 26, 0, 22, 10), p.trim, stroke=None),
+                      path("M %g %g L %g %g L %g %g Z" % (32, 0, 46, 2, 38, 10), p.trim, stroke=None)]
+    else:  # legend: a radiant helm under a halo
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g L %g %g Z" % (-R - 4, -2, R + 4, R + 4, R + 4, -2, -R - 4, -2), p.main, width=W),
+                       rect(-R - 6, -8, 2 * R + 12, 12, GOLD, rx=5, width=4),
+                       polygon(star(0, -R + 6, 12, 5), p.trim, width=3)]
+        back = halo(0, -R - 16, 40, 10, GOLD)
+    shapes = back + base
+    if open_face:
+        shapes += face(fx, fy, ko, mouth=t != 6)
+        if t == 7 and not ko:  # a scowl
+            shapes += [line(fx - 8, fy - 14, fx + 6, fy - 9, OUTLINE, 4), line(fx + 14, fy - 9, fx + 28, fy - 14, OUTLINE, 4)]
+    return shapes + front
 
-    def head(ko):
-        s = [circle(-2, 8, 70, p.main, width=5),                     # helmet
-             rect(-72, 10, 144, 16, p.metal, rx=6, width=3),         # brow band
-             path("M 8 -18 L 64 -18 Q 72 20 58 52 L 8 52 Z", SKIN),  # open visor, face to the right
-             rect(30, 40, 26, 8, "#d99c7a", rx=4, stroke=None)]      # mouth shade
-        s += eye(40, 8, 8, ko)
-        if t >= 4:  # plume
-            s.append(path("M -10 -58 Q -30 -90 -70 -78 Q -52 -66 -44 -50 Z", p.light, width=4))
-        if t >= 8:
-            s += crown(0, -60, 1.2, p)
-        return Sprite(180, 170, s)
 
-    parts["head"] = head(False)
-    parts["head_ko"] = head(True)
+def melee_head_sprite(p, ko):
+    return Sprite(190, 180, melee_helmet(p, ko))
 
-    shield = [path("M -46 -62 L 46 -62 L 46 -2 Q 46 44 0 66 Q -46 44 -46 -2 Z", p.main, width=5),
-              path("M -34 -50 L 34 -50 L 34 -4 Q 34 34 0 52 Q -34 34 -34 -4 Z", "none", stroke=p.metal, width=6)]
-    if t >= 1:
-        shield.append(rect(-7, -48, 14, 96, p.light, rx=4, stroke=None))
-    if t >= 4:
-        shield.append(polygon(star(0, -6, 24, 10), p.metal, width=3))
-    if t >= 7:
-        shield.append(circle(0, -6, 8, p.gem, width=2))
-    parts["shield"] = Sprite(110, 140, shield)
 
-    arm = [rect(-17, -50, 34, 74, p.main, rx=14), circle(0, 36, 18, SKIN)]
-    if t >= 2:
-        arm.append(ellipse(0, -38, 24, 17, p.metal, width=3))
-    parts["armFront"] = Sprite(54, 110, arm)
+def melee_torso_sprite(p):
+    t = p.tier
+    shapes = []
+    if t >= 4:  # pauldrons
+        for sign in (-1, 1):
+            shapes.append(ellipse(sign * 44, -34, 26, 20, p.metal, width=W))
+            if t == 7:
+                shapes.append(polygon([(sign * 36, -48), (sign * 50, -74), (sign * 58, -44)], p.metal, width=4))
+    shapes += [path("M -46 -46 Q -48 -52 -40 -52 L 40 -52 Q 48 -52 46 -46 L 50 38 Q 50 48 40 48 L -40 48 Q -50 48 -50 38 Z",
+                    p.main, width=W),
+               path("M -30 -40 L 6 -40 L -6 10 L -34 10 Z", p.light, stroke=None, opacity=0.45)]
+    if t in (2, 3, 6):  # a tabard over the armour
+        shapes.append(path("M -20 -48 L 20 -48 L 24 44 L -24 44 Z", p.trim if t == 3 else p.dark, width=4))
+    shapes += [rect(-50, 22, 100, 16, LEATHER, rx=5, width=4), rect(-9, 19, 18, 22, p.metal, rx=4, width=3)]
+    emblem_y = -14
+    if t == 1:
+        shapes.append(path("M 0 %g Q 14 %g 0 %g Q -14 %g 0 %g Z" % (emblem_y - 14, emblem_y, emblem_y + 14, emblem_y, emblem_y - 14), p.trim, width=3))
+    elif t == 3:
+        shapes += [rect(-5, emblem_y - 20, 10, 40, p.main, stroke=None), rect(-16, emblem_y - 8, 32, 10, p.main, stroke=None)]
+    elif t in (4, 5, 8, 10):
+        shapes.append(polygon(star(0, emblem_y, 15, 6.5), p.trim if t != 8 else GOLD, width=3))
+    elif t == 6:
+        shapes.append(circle(0, emblem_y, 10, GOLD, width=3))
+    elif t == 7:
+        shapes.append(polygon([(-14, emblem_y - 10), (14, emblem_y - 10), (0, emblem_y + 14)], p.trim, width=3))
+    elif t == 9:
+        shapes.append(path("M -14 %g L 0 %g L 14 %g L 0 %g Z" % (emblem_y, emblem_y - 16, emblem_y, emblem_y + 16), p.trim, width=3))
+    return Sprite(128 if t >= 4 else 112, 112 if t != 7 else 132, shapes)
 
-    blade = 150 + 8 * t
-    h = blade + 70
+
+def melee_leg_sprite(p):
+    boot = p.metal if p.tier >= 3 else LEATHER_DARK
+    return Sprite(40, 54, [rect(-12, -27, 24, 32, p.dark, rx=8, width=5),
+                           path("M -14 0 L 10 0 Q 19 0 19 12 L 19 24 L -14 24 Z", boot, width=5)])
+
+
+def melee_arm_sprite(p):
+    shapes = [rect(-13, -32, 26, 54, p.main, rx=12, width=5)]
+    glove = p.metal if p.tier >= 2 else SKIN
+    shapes.append(circle(0, 26, 14, glove, width=5))
+    return Sprite(40, 82, shapes)
+
+
+def melee_shield_sprite(p):
+    """None for the tiers that fight with both hands or none."""
+    t = p.tier
+    if t in (0, 6):
+        return None
+    if t == 1:  # a wooden buckler
+        return Sprite(76, 76, [circle(0, 0, 32, WOOD, width=W), circle(0, 0, 22, "none", stroke=LEATHER, width=4),
+                               circle(0, 0, 9, p.metal, width=4)])
+    if t == 2:  # a tall tower shield
+        return Sprite(72, 118, [rect(-30, -52, 60, 104, p.main, rx=10, width=W), rect(-20, -42, 40, 84, "none", rx=6, stroke=p.trim, width=4),
+                                circle(0, 0, 8, p.metal, width=3)])
+    if t == 7:  # a round spiked shield
+        shapes = []
+        for i in range(8):
+            a = math.radians(i * 45)
+            shapes.append(polygon([(round(38 * math.cos(a - 0.18), 2), round(38 * math.sin(a - 0.18), 2)),
+                                   (round(52 * math.cos(a), 2), round(52 * math.sin(a), 2)),
+                                   (round(38 * math.cos(a + 0.18), 2), round(38 * math.sin(a + 0.18), 2))], p.metal, width=3))
+        shapes += [circle(0, 0, 40, p.dark, width=W), circle(0, 0, 28, "none", stroke=p.main, width=6), circle(0, 0, 12, p.metal, width=4)]
+        return Sprite(112, 112, shapes)
+    # kite-shaped shields with each tier's device
+    body = {3: p.main, 4: p.main, 5: WHITE, 8: "#b8242a", 9: "#25263a", 10: WHITE}[t]
+    rim = {3: IRON, 4: p.trim, 5: GOLD, 8: GOLD, 9: "#7d1d2c", 10: GOLD}[t]
+    shapes = [path("M -40 -50 L 40 -50 L 40 -6 Q 40 36 0 56 Q -40 36 -40 -6 Z", body, width=W),
+              path("M -30 -40 L 30 -40 L 30 -8 Q 30 26 0 43 Q -30 26 -30 -8 Z", "none", stroke=rim, width=6)]
+    if t == 3:
+        shapes += [rect(-6, -36, 12, 72, WHITE, stroke=None), rect(-24, -18, 48, 12, WHITE, stroke=None)]
+    elif t == 4:
+        shapes.append(polygon(star(0, -4, 20, 8), p.trim, width=3))
+    elif t == 5:
+        shapes += [circle(0, -4, 14, GOLD, width=3)] + [line(0, -4, round(24 * math.cos(math.radians(a)), 2),
+                                                               round(-4 + 24 * math.sin(math.radians(a)), 2), GOLD, 4)
+                                                          for a in range(0, 360, 45)]
+        shapes.append(circle(0, -4, 14, GOLD, width=3))
+    elif t == 8:
+        shapes += crown(0, 6, 0.9, GOLD, WHITE, points=3)
+    elif t == 9:
+        shapes += [ellipse(0, -4, 16, 10, p.trim, width=3), circle(0, -4, 5, OUTLINE, stroke=None)]
+    elif t == 10:
+        shapes.append(polygon(star(0, -4, 22, 9), p.trim, width=3))
+    return Sprite(92, 118, shapes)
+
+
+def melee_weapon_sprite(p):
+    """The weapon pointing up, and how far above its bottom the hand holds it."""
+    t = p.tier
+    if t == 0:  # a wooden club
+        return Sprite(44, 130, [path("M -7 58 L -12 -30 Q -16 -60 0 -62 Q 16 -60 12 -30 L 7 58 Z", WOOD, width=W),
+                                circle(-4, -36, 3, LEATHER_DARK, stroke=None), circle(5, -20, 3, LEATHER_DARK, stroke=None)]), 26
+    if t == 2:  # a spear
+        h = 220
+        return Sprite(40, h, [rect(-5, -h / 2 + 46, 10, h - 52, WOOD, rx=4, width=4),
+                              path("M 0 %g L 14 %g L 0 %g L -14 %g Z" % (-h / 2 + 4, -h / 2 + 40, -h / 2 + 56, -h / 2 + 40), p.metal, width=4),
+                              rect(-9, -h / 2 + 50, 18, 10, p.main, rx=3, width=3)]), 70
+    if t == 5:  # a war hammer
+        h = 176
+        return Sprite(96, h, [rect(-6, -h / 2 + 30, 12, h - 34, LEATHER, rx=4, width=4),
+                              rect(-40, -h / 2 + 4, 80, 44, p.metal, rx=8, width=W),
+                              rect(-40, -h / 2 + 18, 80, 12, p.metal_dark, stroke=None),
+                              polygon(star(0, -h / 2 + 26, 10, 4.5), WHITE, width=2)]), 28
+    if t == 6:  # a double axe
+        h = 190
+        top = -h / 2 + 10
+
+        def blade(sign):
+            return path("M 0 %g Q %g %g %g %g Q %g %g 0 %g Z" % (
+                top + 8, sign * 46, top - 6, sign * 42, top + 74, sign * 30, top + 52, top + 60), p.metal, width=W)
+        return Sprite(104, h, [rect(-6, top + 4, 12, h - 16, WOOD, rx=4, width=4), blade(1), blade(-1),
+                               circle(0, top + 32, 8, p.trim, width=3)]), 30
+    # the swords
+    blade_len = {1: 110, 3: 150, 4: 150, 7: 200, 8: 170, 9: 184, 10: 176}[t]
+    half = {1: 10, 3: 11, 4: 16, 7: 20, 8: 16, 9: 18, 10: 15}[t]
+    blade = {8: "#ffb03a", 9: "#3a3c55", 10: "#b9f3ff"}.get(t, "#eef7ff")
+    edge = {8: "#ff5a1f", 9: "#ff4141", 10: "#2fd8ff"}.get(t, "#a8bccd")
+    h = blade_len + 62
     top = -h / 2 + 4
-    guard_y = h / 2 - 46
-    blade_colour = "#e6f4ff" if t < 9 else "#fff6b0"
-    guard_w = 22 + (8 if t >= 3 else 0)
-    sword = [polygon([(0, top), (11, top + 18), (11, guard_y), (-11, guard_y), (-11, top + 18)], blade_colour, width=4),
-             line(0, top + 20, 0, guard_y - 6, "#9fb6c8", 3),
-             rect(-guard_w, guard_y - 2, guard_w * 2, 12, p.metal, rx=5, width=3),
-             rect(-6, guard_y + 10, 12, 22, LEATHER, rx=4, width=3),
-             circle(0, guard_y + 38, 8, p.gem if t >= 7 else p.metal, width=3)]
-    parts["weapon"] = Sprite(64, h, sword)
-    parts["weapon_y"] = h / 2 - 30  # the grip sits 30 px above the sprite's bottom
+    guard_y = top + blade_len
+    shapes = []
+    if t == 8:  # flames licking up the blade
+        shapes.append(path("M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
+            -half - 8, guard_y, -half - 14, top + 60, -4, top - 2, 4, top + 30, half + 6, top + 10,
+            half + 14, top + 70, half + 8, guard_y, 0, guard_y + 4, -half - 8, guard_y), "#ff7a1f", width=4, opacity=0.9))
+    if t == 7:  # a jagged greatsword
+        pts = [(0, top), (half, top + 20)]
+        for i in range(4):
+            y = top + 40 + i * 36
+            pts += [(half + 7, y), (half, y + 16)]
+        pts += [(half, guard_y), (-half, guard_y)]
+        for i in range(3, -1, -1):
+            y = top + 40 + i * 36
+            pts += [(-half, y + 16), (-half - 7, y)]
+        pts.append((-half, top + 20))
+        shapes.append(polygon(pts, blade, width=W))
+    else:
+        shapes.append(polygon([(0, top), (half, top + 22), (half, guard_y), (-half, guard_y), (-half, top + 22)], blade, width=W))
+    shapes.append(line(0, top + 24, 0, guard_y - 8, edge, 4))
+    guard_w = half + 14 + (10 if t >= 7 else 0)
+    guard_colour = p.metal if t != 9 else "#7d1d2c"
+    shapes += [rect(-guard_w, guard_y - 2, guard_w * 2, 14, guard_colour, rx=6, width=4),
+               rect(-6, guard_y + 12, 12, 26, LEATHER, rx=4, width=4),
+               circle(0, guard_y + 46, 9, p.gem if t >= 7 else p.metal, width=4)]
+    if t == 10:
+        shapes.append(polygon(star(0, top + 60, 10, 4), WHITE, width=2))
+    return Sprite(max(2 * guard_w + 12, 4 * half + 40 if t == 8 else 0), h, shapes), 38
 
-    parts["eff_slash"] = Sprite(170, 210, [
-        path("M -10 -98 A 98 98 0 0 1 -10 98 A 72 84 0 0 0 -10 -98 Z", "#ffffff", stroke=p.light, width=6, opacity=0.9)])
-    if t >= 6:
-        parts["cape"] = cape_sprite(p, 140, 200)
-    if t >= 10:
-        parts["eff_aura"] = aura_sprite(p)
-    return parts
+
+def melee_slash_sprite(p):
+    return Sprite(150, 180, [path("M -10 -84 A 84 84 0 0 1 -10 84 A 62 72 0 0 0 -10 -84 Z", WHITE, stroke=p.trim if p.tier != 3 else p.main,
+                                  width=6, opacity=0.9)])
 
 
 def build_melee(tier):
     p = Palette(tier)
     name = "Melee_%02d" % tier
     sk = SkeletonBuilder(name, "Sprites/Skeleton/Fighters/" + name)
-    parts = melee_parts(p)
-    sk.bone("root", scale=1 + 0.03 * tier)
-    sk.bone("hip", "root", 0, 112)
-    sk.bone("legBack", "hip", -26, 0)
-    sk.bone("legFront", "hip", 26, 0)
+    sk.bone("root", y=ROOT_Y, scale=tier_scale(tier))
+    sk.bone("hip", "root", 0, MELEE_HIP)
+    sk.bone("legBack", "hip", -17, 0)
+    sk.bone("legFront", "hip", 17, 0)
     sk.bone("torso", "hip", 0, 0)
-    sk.bone("head", "torso", 0, 132)
-    sk.bone("armBack", "torso", -34, 108)
-    sk.bone("armFront", "torso", 26, 112)
-    sk.bone("hand", "armFront", 0, -86)
-    sk.bone("weapon", "hand", 0, 0, rotation=-30)
-    sk.bone("fx", "torso", 125, 70)
+    sk.bone("head", "torso", 0, MELEE_HEAD)
+    sk.bone("armBack", "torso", -30, 84)
+    sk.bone("armFront", "torso", 38, 84)
+    sk.bone("hand", "armFront", 0, -58)
+    sk.bone("weapon", "hand", 0, 0, rotation=-28)
+    sk.bone("fx", "torso", 110, 50)
 
-    if "eff_aura" in parts:
-        sk.slot("eff_aura", "root", parts["eff_aura"], 0, 10)
-    if "cape" in parts:
-        sk.slot("cape", "torso", parts["cape"], -40, 40)
-    sk.slot("legBack", "legBack", parts["leg"], 0, -56, file="leg")
-    sk.slot("legFront", "legFront", parts["leg"], 0, -56, file="leg")
-    sk.slot("torso", "torso", parts["torso"], 0, 66)
-    sk.slot("head", "head", parts["head"], 4, 72, extra=[("head_ko", parts["head_ko"])])
-    sk.slot("shield", "armBack", parts["shield"], 86, -44)
-    sk.slot("armFront", "armFront", parts["armFront"], 0, -48)
-    sk.slot("weapon", "weapon", parts["weapon"], 0, parts["weapon_y"])
-    sk.slot("eff_slash", "fx", parts["eff_slash"], 0, 0, shown=False)
+    if tier == 10:
+        sk.slot("eff_aura", "root", ring_aura_sprite(p), 0, 4)
+        sk.slot("wings", "torso", wings_sprite(p, 250, 150), -16, 84)
+    if tier >= 6:
+        lining = {6: GOLD, 7: "#3b2618", 8: WHITE, 9: "#ff4141", 10: p.trim}[tier]
+        colour = {6: "#b32222", 7: "#a84f12", 8: "#b8242a", 9: "#1d1e30", 10: "#e2ecff"}[tier]
+        sk.slot("cape", "torso", cape_sprite(colour, lining, 112, 140, ermine=tier == 8), -26, 44)
+    leg = melee_leg_sprite(p)
+    sk.slot("legBack", "legBack", leg, 0, -19, file="leg")
+    sk.slot("legFront", "legFront", leg, 0, -19, file="leg")
+    torso = melee_torso_sprite(p)
+    sk.slot("torso", "torso", torso, 0, 52 if tier != 7 else 62)
+    sk.slot("head", "head", melee_head_sprite(p, False), 4, 56, extra=[("head_ko", melee_head_sprite(p, True))])
+    shield = melee_shield_sprite(p)
+    if shield:
+        sk.slot("shield", "armBack", shield, 62, -30)
+    arm = melee_arm_sprite(p)
+    sk.slot("armFront", "armFront", arm, 0, -32)
+    weapon, grip = melee_weapon_sprite(p)
+    sk.slot("weapon", "weapon", weapon, 0, weapon.h / 2 - grip)
+    sk.slot("eff_slash", "fx", melee_slash_sprite(p), 0, 0, shown=False)
 
-    aura = "eff_aura" in parts
-    idle_bones = {
-        "hip": {"translate": [(0, 0, 0), (0.5, 0, -4), (1.0, 0, 0)]},
-        "torso": {"scale": [(0, 1, 1), (0.5, 1.02, 0.97), (1.0, 1, 1)]},
+    aura = tier == 10
+    sk.animation("Idle", 1.0, {
+        "hip": {"translate": [(0, 0, 0), (0.5, 0, -3), (1.0, 0, 0)]},
+        "torso": {"scale": [(0, 1, 1), (0.5, 1.02, 0.975), (1.0, 1, 1)]},
         "head": {"rotate": [(0, 0), (0.5, -3), (1.0, 0)]},
-        "armFront": {"rotate": [(0, 0), (0.5, 6), (1.0, 0)]},
-        "armBack": {"rotate": [(0, 0), (0.5, -4), (1.0, 0)]},
-    }
-    sk.animation("Idle", 1.0, idle_bones, aura_pulse(aura, 1.0))
+        "armFront": {"rotate": [(0, 0), (0.5, 5), (1.0, 0)]},
+        "armBack": {"rotate": [(0, 0), (0.5, -3), (1.0, 0)]},
+    }, aura_pulse(aura, 1.0))
 
     sk.animation("Run", 0.5, {
-        "hip": {"translate": [(0, 0, 0), (0.125, 0, 12), (0.25, 0, 0), (0.375, 0, 12), (0.5, 0, 0)]},
-        "torso": {"rotate": [(0, -8), (0.25, -5), (0.5, -8)]},
-        "legFront": {"rotate": [(0, 35), (0.25, -35), (0.5, 35)]},
-        "legBack": {"rotate": [(0, -35), (0.25, 35), (0.5, -35)]},
-        "armFront": {"rotate": [(0, -25), (0.25, 30), (0.5, -25)]},
-        "armBack": {"rotate": [(0, 15), (0.25, -15), (0.5, 15)]},
+        "hip": {"translate": [(0, 0, 0), (0.125, 0, 10), (0.25, 0, 0), (0.375, 0, 10), (0.5, 0, 0)]},
+        "torso": {"rotate": [(0, -7), (0.25, -4), (0.5, -7)]},
+        "legFront": {"rotate": [(0, 32), (0.25, -32), (0.5, 32)]},
+        "legBack": {"rotate": [(0, -32), (0.25, 32), (0.5, -32)]},
+        "armFront": {"rotate": [(0, -22), (0.25, 26), (0.5, -22)]},
+        "armBack": {"rotate": [(0, 12), (0.25, -12), (0.5, 12)]},
         "head": {"rotate": [(0, 4), (0.25, 0), (0.5, 4)]},
     }, aura_pulse(aura, 0.5))
 
     # Swings: wind up, strike on "Hit" at 0.4 s, recover by 0.8 s.
-    for clip, strike, fx_turn, lean in (("Atk", 70, 0, -12), ("AtkUp", 115, 40, -4), ("AtkDown", 35, -40, -18)):
+    for clip, strike, fx_turn, lean in (("Atk", 70, 0, -12), ("AtkUp", 110, 40, -4), ("AtkDown", 40, -40, -18)):
         sk.animation(clip, 0.8, {
-            "armFront": {"rotate": [(0, 0), (0.3, 200), (0.4, strike), (0.55, strike - 10), (0.8, 0)]},
-            "torso": {"rotate": [(0, 0), (0.3, 10), (0.4, lean), (0.6, lean * 0.5), (0.8, 0)]},
-            "hip": {"translate": [(0, 0, 0), (0.3, -8, 0), (0.4, 18, -4), (0.8, 0, 0)]},
+            "armFront": {"rotate": [(0, 0), (0.3, 190), (0.4, strike), (0.55, strike - 10), (0.8, 0)]},
+            "torso": {"rotate": [(0, 0), (0.3, 8), (0.4, lean), (0.6, lean * 0.5), (0.8, 0)]},
+            "hip": {"translate": [(0, 0, 0), (0.3, -6, 0), (0.4, 14, -3), (0.8, 0, 0)]},
             "armBack": {"rotate": [(0, 0), (0.3, 10), (0.4, -12), (0.8, 0)]},
-            "weapon": {"rotate": [(0, 0), (0.3, -40), (0.4, -150), (0.55, -150), (0.8, 0)]},
-            "fx": {"rotate": [(0, fx_turn)], "scale": [(0.35, 0.7, 0.7), (0.5, 1.15, 1.15)]},
+            "weapon": {"rotate": [(0, 0), (0.3, -40), (0.4, -140), (0.55, -140), (0.8, 0)]},
+            "fx": {"rotate": [(0, fx_turn)], "scale": [(0.35, 0.7, 0.7), (0.5, 1.1, 1.1)]},
         }, {
             "eff_slash": {"attachment": [(0, None), (0.36, "eff_slash"), (0.62, None)],
                           "color": [(0.36, "ffffffff"), (0.45, "ffffffff"), (0.62, "ffffff00")]},
         }, [(0.4, "Hit")])
 
-    sk.animation("Die", 0.8, {
-        "root": {"rotate": [(0, 0), (0.15, -8), (0.55, 88), (0.65, 80), (0.8, 84)],
-                 "translate": [(0, 0, 0), (0.15, 6, 6), (0.55, -20, 42), (0.8, -20, 40)]},
-        "armFront": {"rotate": [(0, 0), (0.55, 150), (0.8, 140)]},
-        "head": {"rotate": [(0, 0), (0.55, 12), (0.8, 8)]},
-        "weapon": {"rotate": [(0, 0), (0.5, 40), (0.8, 60)]},
-    }, {"head": {"attachment": [(0, "head"), (0.12, "head_ko")]}})
+    sk.animation("Die", 0.8, die_bones(), {"head": {"attachment": [(0, "head"), (0.12, "head_ko")]}})
     return sk
+
+
+def die_bones():
+    """Knocked down where it stood: a stagger, then the knees give and the
+    body sags back onto them, staying inside the fighter's cell."""
+    return {
+        "hip": {"translate": [(0, 0, 0), (0.15, -6, 4), (0.5, -8, -34), (0.6, -8, -30), (0.8, -8, -32)]},
+        "torso": {"rotate": [(0, 0), (0.15, 10), (0.5, 26), (0.6, 20), (0.8, 24)]},
+        "head": {"rotate": [(0, 0), (0.5, 22), (0.8, 16)]},
+        "legFront": {"rotate": [(0, 0), (0.5, 62), (0.8, 58)]},
+        "legBack": {"rotate": [(0, 0), (0.5, -48), (0.8, -44)]},
+    }
 
 
 def aura_pulse(aura, duration):
@@ -389,145 +732,283 @@ def aura_pulse(aura, duration):
     return {"eff_aura": {"color": [(0, "ffffffb0"), (duration / 2, "ffffffff"), (duration, "ffffffb0")]}}
 
 
-# ---------------------------------------------------------------- ranged archer
+# ---------------------------------------------------------------- ranged parts
 
-def ranged_parts(p):
+RANGED_HIP = 50
+RANGED_HEAD = 92     # head bone above the hip
+RANGED_HEAD_R = 47
+RANGED_AIM_SETUP = -55   # the bow rests pointing down and forward
+RANGED_AIM_SHOT = 35     # up for the player's shots, down for the enemy's
+
+
+def ranged_hood(p, ko):
     t = p.tier
-    parts = {}
-    parts["leg"] = Sprite(34, 150, [rect(-9, -73, 18, 114, p.dark, rx=8),
-                                    rect(-12, 38, 28, 34, LEATHER, rx=9)])
-    torso = [path("M -28 -62 L 28 -62 L 40 62 L -40 62 Z", p.main, width=5),
-             rect(-40, 18, 80, 16, LEATHER, rx=5), rect(-8, 16, 16, 20, p.metal, rx=3, width=3)]
-    if t >= 2:
-        torso.append(path("M -40 -64 Q 0 -40 40 -64 L 36 -30 Q 0 -14 -36 -30 Z", p.light, width=4))
+    R = RANGED_HEAD_R
+    back, base, front = [], [], []
+    skin = [circle(0, 0, R, SKIN, width=W)]
+    fx, fy = 10, 6
+    open_face = True
+    if t == 0:  # scout: a floppy cloth cap
+        base = skin + [path("M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
+            -R - 2, -2, -R - 8, -R - 12, 6, -R - 10, R + 18, -R - 4, R + 10, -8, 0, -20, -R - 2, -2), p.main, width=W),
+            path("M %g %g Q 0 %g %g %g" % (-R - 2, -4, -16, R + 6, -6), "none", stroke=p.trim, width=5)]
+    elif t == 1:  # hunter: a pointed hood
+        back = [path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (-R + 8, -R + 8, -R - 30, -R - 20, -R - 56, -R - 12,
+                                                               -R - 30, -R + 12, -R - 10, 12), p.dark, width=5)]
+        base = [circle(0, 0, R + 8, p.main, width=W), circle(10, 6, R - 10, SKIN, width=5)]
+        fx = 12
+    elif t == 2:  # archer: spiky hair under a headband, its tails flying
+        spikes = [(-R - 6, -8), (-R + 2, -R + 4), (-22, -R - 14), (4, -R - 18), (28, -R - 10), (R + 2, -R + 12)]
+        pts = []
+        for i, (x, y) in enumerate(spikes):
+            pts += [(x, y)]
+            if i + 1 < len(spikes):
+                nx, ny = spikes[i + 1]
+                pts.append(((x + nx) / 2 * 0.78, (y + ny) / 2 * 0.72))
+        pts += [(R, -4), (-R - 6, -4)]
+        back = [path("M %g %g L %g %g L %g %g Z" % (-R + 4, -16, -R - 30, -36, -R - 22, -4), p.main, width=4),
+                path("M %g %g L %g %g L %g %g Z" % (-R + 4, -10, -R - 32, -2, -R - 14, 10), p.main, width=4)]
+        base = skin + [polygon([(round(x, 2), round(y, 2)) for x, y in pts], "#7a4b2a", width=W),
+                       rect(-R - 2, -20, 2 * R + 4, 11, p.main, rx=5, width=4)]
+    elif t == 3:  # ranger: a wide-brimmed hat with a pinched crown
+        base = skin + [path("M %g %g Q %g %g 0 %g Q %g %g %g %g Z" % (-R + 2, -14, -R + 4, -R - 26, -R - 18, R - 4, -R - 26, R - 2, -14),
+                            p.main, width=W),
+                       path("M %g %g Q 0 %g %g %g Q 0 %g %g %g Z" % (-R - 26, -10, -30, R + 30, -12, -2, -R - 26, -10), p.dark, width=W),
+                       rect(-R + 4, -26, 2 * R - 8, 10, p.trim, rx=4, width=3),
+                       path("M %g %g Q %g %g %g %g" % (-R + 8, 14, -6, 40, R - 6, 30), "none", stroke=HAIR, width=8)]
+    elif t == 4:  # marksman: a feathered cap with a peak
+        back = [path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+            -14, -R + 4, -30, -R - 40, -70, -R - 20, -R - 30, -R + 26, -58, -R + 2, -34, -R - 8, -14, -R + 4), GOLD, width=4),
+            line(-16, -R + 2, -R - 22, -R + 18, GOLD_DARK, 3)]
+        base = skin + [path("M %g %g L %g %g Q %g %g %g %g L %g %g Z" % (-R - 4, -4, -R + 2, -R - 2, 10, -R - 24, R + 24, -14, R + 4, -4),
+                            p.main, width=W),
+                       rect(-R - 4, -12, 2 * R + 10, 10, p.dark, rx=4, width=3)]
+    elif t == 5:  # sharpshooter: an aviator's cap with goggles
+        base = skin + [path("M %g %g A %g %g 0 0 1 %g %g L %g %g Q %g %g %g %g Z" % (-R - 3, 6, R + 3, R + 3, R + 3, 2, R - 4, 2, -R + 6, 30, -R - 3, 6),
+                            p.main, width=W),
+                       path("M %g %g Q %g %g %g %g" % (-R + 2, 18, -R + 8, 36, -R + 14, 40), "none", stroke=p.dark, width=10)]
+        front = [rect(-6, -30, 60, 10, OUTLINE, rx=4, stroke=None),
+                 circle(8, -26, 13, "#7fe3ff", width=5), circle(36, -26, 12, "#7fe3ff", width=5),
+                 circle(11, -29, 4, WHITE, stroke=None), circle(39, -29, 4, WHITE, stroke=None)]
+        fy = 8
+    elif t == 6:  # sniper: an elf with long hair, a pointed ear and a leaf circlet
+        back = [path("M %g %g Q %g %g %g %g L %g %g Q %g %g %g %g Z" % (-R + 10, -R + 6, -R - 20, -10, -R - 14, R + 34, -R + 20, R + 30,
+                                                                   -R + 2, 10, -R + 10, -R + 6), "#f0d070", width=5)]
+        base = skin + [path("M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
+            -R - 2, 8, -R - 4, -R - 8, 6, -R - 6, R + 6, -R + 6, R - 2, -14, -20, -26, -R - 2, 8), "#f0d070", width=W),
+            polygon([(-12, 10), (-48, -10), (-22, 24)], SKIN, width=4)]
+        front = [path("M %g %g Q 0 %g %g %g" % (-R, -20, -R - 8, R, -24), "none", stroke="#3f9a3a", width=6)]
+        front += [ellipse(-R + 14 + i * 24, -R + 6 - (8 if i == 1 else 0), 9, 5, "#5cc24a", width=3) for i in range(3)]
+    elif t == 7:  # hawkeye: a bandana and an eye patch
+        back = [path("M %g %g L %g %g L %g %g Z" % (-R + 4, -16, -R - 30, -30, -R - 16, 0), p.main, width=4)]
+        base = skin + [path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (-R, -6, -R + 4, -R - 6, 6, -R - 4, R - 2, -R + 10, R, -12),
+                            p.main, width=W),
+                       path("M %g %g L %g %g" % (-R + 2, -12, R - 2, -18), "none", stroke=p.dark, width=6)]
+        fx = 12
+        front = [line(-R + 6, -20, R - 6, 6, OUTLINE, 4), ellipse(32, 4, 11, 9, OUTLINE, stroke=None)]
+        front += face(10, 6, ko)[:2] if not ko else []
+        open_face = False
+        front += [ellipse(6, 22, 7, 4, BLUSH, stroke=None, opacity=0.7),
+                  path("M 16 24 Q 22 30 30 23", "none", width=3.5)]
+        if ko:
+            front += [line(4, 0, 16, 12, OUTLINE, 4), line(4, 12, 16, 0, OUTLINE, 4)]
+    elif t == 8:  # master archer: a tall hat with a crown band and a big plume
+        back = [path("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+            -10, -R - 12, -30, -R - 50, -72, -R - 30, -R - 30, -R + 20, -60, -R - 4, -34, -R - 20, -10, -R - 12), p.trim, width=4)]
+        base = skin + [path("M %g %g L %g %g Q 0 %g %g %g L %g %g Z" % (-R + 2, -14, -R + 14, -R - 30, -R - 38, R - 14, -R - 30, R - 2, -14),
+                            p.main, width=W),
+                       path("M %g %g Q 0 %g %g %g Q 0 %g %g %g Z" % (-R - 14, -12, -24, R + 22, -14, -4, -R - 14, -12), p.dark, width=5)]
+        front = crown(0, -R + 12, 1.0, GOLD, p.trim, points=3, tall=0.9)
+    elif t == 9:  # elder: a dark pointed hood, a long white beard, glowing eyes
+        back = [polygon([(-R + 2, -R + 4), (-R - 34, -R - 26), (-R - 16, 6)], p.main, width=5)]
+        base = [circle(0, 0, R + 8, p.main, width=W), circle(10, 6, R - 10, SKIN, width=5),
+                path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (-8, 14, 8, R + 38, 24, R + 18, 40, R + 6, 34, 14), WHITE, width=4),
+                path("M %g %g Q %g %g %g %g" % (-6, 2, 14, -10, 40, 0), "none", stroke=WHITE, width=6)]
+        fx = 12
+        open_face = False
+        front = eyes(12, 4, ko, glow="#c77dff")
+    else:  # star archer: a white hood under a halo
+        back = halo(0, -R - 20, 38, 9, GOLD) + [polygon([(-R + 6, -R + 10), (-R - 30, -R - 6), (-R - 10, 10)], p.dark, width=5)]
+        base = [circle(0, 0, R + 8, p.main, width=W), circle(10, 6, R - 10, SKIN, width=5),
+                polygon(star(-18, -R + 8, 11, 4.5), p.trim, width=3)]
+        fx = 12
+    shapes = back + base
+    if open_face:
+        shapes += face(fx, fy, ko)
+    return shapes + front
+
+
+def ranged_head_sprite(p, ko):
+    return Sprite(180, 190, ranged_hood(p, ko))
+
+
+def ranged_torso_sprite(p):
+    t = p.tier
+    shapes = [path("M -30 -50 Q -32 -54 -26 -54 L 26 -54 Q 32 -54 30 -50 L 40 44 Q 40 50 32 50 L -32 50 Q -40 50 -40 44 Z",
+                   p.main, width=W),
+              path("M -20 -44 L 4 -44 L -6 6 L -26 6 Z", p.light, stroke=None, opacity=0.45)]
+    if t >= 2:  # a collar or mantle
+        shapes.append(path("M -34 -56 Q 0 -30 34 -56 L 30 -26 Q 0 -10 -30 -26 Z", p.trim if t != 9 else p.light, width=4))
+    shapes += [rect(-40, 16, 80, 14, LEATHER, rx=5, width=4), rect(-8, 13, 16, 20, p.metal, rx=3, width=3)]
     if t >= 4:
-        torso.append(polygon(star(0, -2, 10, 4.5), p.metal, width=2))
-    parts["torso"] = Sprite(104, 136, torso)
+        shapes.append(polygon(star(0, -4, 11, 4.8), p.metal if t != 9 else p.trim, width=2.5))
+    # the quiver strap across the chest
+    if t >= 1:
+        shapes.append(line(-26, -40, 30, 12, LEATHER_DARK, 6))
+    return Sprite(96, 112, shapes)
 
-    def head(ko):
-        s = [polygon([(-40, -40), (-78, 30), (-30, 40)], p.dark, width=4),    # hood tail
-             circle(0, 6, 64, p.main, width=5),                                  # hood
-             circle(22, 14, 42, SKIN)]                                           # face
-        s += eye(42, 6, 7, ko)
-        s.append(path("M 30 34 Q 42 40 54 32", "none", width=3))                 # mouth
-        if t >= 4:  # feather
-            s.append(path("M -20 -50 Q -40 -100 -12 -122 Q -6 -86 -8 -52 Z", p.light, width=4))
-        if t >= 8:
-            s += crown(6, -50, 1.0, p)
-        return Sprite(170, 190, s)
 
-    parts["head"] = head(False)
-    parts["head_ko"] = head(True)
+def ranged_leg_sprite(p):
+    return Sprite(32, 58, [rect(-9, -29, 18, 38, p.dark, rx=7, width=5),
+                           path("M -11 4 L 6 4 Q 15 4 15 14 L 15 26 L -11 26 Z", LEATHER_DARK, width=5)])
 
-    parts["quiver"] = Sprite(50, 124, [
-        polygon([(-12, -46), (-22, -62), (-6, -54)], p.light, width=3),
-        polygon([(4, -48), (0, -64), (14, -54)], p.light, width=3),
-        rect(-18, -44, 36, 104, LEATHER, rx=8),
-        rect(-18, -20, 36, 10, p.metal, rx=3, width=3)])
 
-    limb = p.metal if t >= 5 else WOOD
-    bow_h = 180 + 4 * t
-    half = bow_h / 2 - 6
-    bow = [line(-8, -half, -8, half, "#f4f1e6", 3),
-           path("M -8 %g Q 52 0 -8 %g" % (-half, half), "none", stroke=OUTLINE, width=14),
-           path("M -8 %g Q 52 0 -8 %g" % (-half, half), "none", stroke=limb, width=8)]
+def quiver_sprite(p):
+    fletch = [p.trim if p.tier not in (0, 7) else WHITE, "#ff5252", p.trim if p.tier != 9 else "#c77dff"]
+    shapes = []
+    for i, x in enumerate((-10, 0, 10)):
+        shapes += [line(x, -40, x, -56, OUTLINE, 6), polygon([(x - 6, -52), (x, -66), (x + 6, -52)], fletch[i], width=3)]
+    shapes += [rect(-17, -46, 34, 90, LEATHER, rx=8, width=5), rect(-17, -24, 34, 10, p.metal, rx=3, width=3)]
+    return Sprite(44, 118, shapes)
+
+
+def bow_sprite(p):
+    """The bow held upright at its grip, the string on its left, the back of
+    the bow bulging to the right, the way the arrow flies."""
+    t = p.tier
+    h = 150 + 4 * t
+    half = h / 2 - 6
+    limb = {0: WOOD, 1: WOOD, 2: "#8a5a2b", 3: "#6b3f20", 4: p.main, 5: "#ff7cc0", 6: "#5cc24a",
+            7: "#8a5a2b", 8: GOLD, 9: "#2b2c40", 10: WHITE}[t]
+    bulge = 40 if t < 3 else 48
+    shapes = [line(-8, -half, -8, half, "#f4f1e6" if t != 9 else "#c77dff", 3)]
     if t >= 3:  # recurve tips
-        bow += [path("M -8 %g q -12 -4 -10 -16" % -half, "none", stroke=limb, width=7),
-                path("M -8 %g q -12 4 -10 16" % half, "none", stroke=limb, width=7)]
-    bow.append(rect(12, -14, 14, 28, LEATHER, rx=4, width=3))
+        curve = "M -8 %g Q %g 0 -8 %g" % (-half, bulge + 12, half)
+    else:
+        curve = "M -8 %g Q %g 0 -8 %g" % (-half, bulge, half)
+    shapes += [path(curve, "none", stroke=OUTLINE, width=15), path(curve, "none", stroke=limb, width=8)]
+    if t >= 3:
+        for sign in (-1, 1):
+            tip = "M -8 %g q -14 %g -10 %g" % (sign * half, sign * -4, sign * 18)
+            shapes += [path(tip, "none", stroke=OUTLINE, width=12), path(tip, "none", stroke=limb, width=6)]
+    if t == 5:  # pulleys
+        shapes += [circle(-6, -half + 4, 8, p.metal, width=3), circle(-6, half - 4, 8, p.metal, width=3)]
+    if t == 6:  # leaves along the limbs
+        shapes += [ellipse(12, -half * 0.55, 9, 5, "#9be07a", width=2.5), ellipse(12, half * 0.55, 9, 5, "#9be07a", width=2.5)]
+    if t == 7:  # feathers hung from the grip
+        shapes += [polygon([(16, 10), (30, 40), (20, 42)], WHITE, width=2.5), polygon([(12, 12), (18, 46), (10, 44)], "#ff5252", width=2.5)]
+    if t >= 8:
+        shapes += [polygon(star(-6, -half + 2, 10, 4), p.trim if t != 9 else "#c77dff", width=2.5),
+                   polygon(star(-6, half - 2, 10, 4), p.trim if t != 9 else "#c77dff", width=2.5)]
+    shapes.append(rect(bulge / 2 - 8, -15, 14, 30, LEATHER, rx=4, width=3))
     if t >= 7:
-        bow.append(circle(19, 0, 7, p.gem, width=2))
-    parts["bow"] = Sprite(70, bow_h + 20, bow)
-
-    parts["arrow"] = Sprite(138, 30, [
-        line(-58, 0, 50, 0, OUTLINE, 9), line(-58, 0, 50, 0, WOOD, 5),
-        polygon([(46, -11), (66, 0), (46, 11)], p.metal, width=3),
-        polygon([(-66, -12), (-44, -2), (-66, -2)], p.light, width=2),
-        polygon([(-66, 12), (-44, 2), (-66, 2)], p.light, width=2)])
-    parts["armBow"] = Sprite(86, 30, [rect(-40, -10, 64, 20, p.main, rx=9), circle(28, 0, 12, SKIN)])
-    parts["armDraw"] = Sprite(44, 28, [rect(-18, -9, 30, 18, p.main, rx=8), circle(12, 0, 11, SKIN)])
-    parts["eff_release"] = Sprite(64, 64, [polygon(star(0, 0, 30, 10, 8, 0), "#ffffff", stroke=p.light, width=3)])
-    if t >= 6:
-        parts["cape"] = cape_sprite(p, 120, 190)
-    if t >= 10:
-        parts["eff_aura"] = aura_sprite(p)
-    return parts
+        shapes.append(circle(bulge / 2 - 1, 0, 7, p.gem, width=2.5))
+    return Sprite(bulge + 40, h + 24, shapes)
 
 
-RANGED_AIM_SETUP = -55  # the bow rests pointing down and forward
+def held_arrow_sprite(p):
+    head = p.metal if p.tier != 9 else "#c77dff"
+    return Sprite(130, 30, [line(-54, 0, 46, 0, OUTLINE, 10), line(-54, 0, 46, 0, WOOD, 5),
+                            polygon([(42, -11), (62, 0), (42, 11)], head, width=3),
+                            polygon([(-62, -12), (-40, -2), (-62, -2)], "#ff5252", width=2),
+                            polygon([(-62, 12), (-40, 2), (-62, 2)], WHITE, width=2)])
+
+
+def hawk_sprite():
+    """A hawk perched on the back shoulder, its wings half raised."""
+    return Sprite(96, 92, [path("M -8 10 Q -30 -30 -44 -40 Q -20 -40 0 -14 Z", "#7a4f2a", width=4),
+                           path("M -18 34 Q -26 6 -8 -6 Q 8 -16 20 -4 L 32 0 L 22 6 Q 24 26 4 32 Z", "#9a6a3a", width=4),
+                           path("M 2 6 Q 30 -34 44 -44 Q 36 -10 14 14 Z", "#b07a44", width=4),
+                           circle(10, -4, 10, WHITE, width=3), circle(13, -6, 3, OUTLINE, stroke=None),
+                           polygon([(19, -6), (29, -1), (19, 2)], GOLD, width=2),
+                           path("M -16 30 L -26 42 L -8 36 Z", "#6b4423", width=3)])
 
 
 def build_ranged(tier):
     p = Palette(tier)
     name = "Range_%02d" % tier
     sk = SkeletonBuilder(name, "Sprites/Skeleton/Fighters/" + name)
-    parts = ranged_parts(p)
-    sk.bone("root", scale=1 + 0.03 * tier)
-    sk.bone("hip", "root", 0, 150)
+    k = tier_scale(tier)
+    sk.bone("root", y=ROOT_Y, scale=k)
+    sk.bone("hip", "root", 0, RANGED_HIP)
     sk.bone("legBack", "hip", -12, 0)
     sk.bone("legFront", "hip", 12, 0)
     sk.bone("torso", "hip", 0, 0)
-    sk.bone("head", "torso", 0, 126)
-    sk.bone("aim", "torso", 8, 100, rotation=RANGED_AIM_SETUP)
+    sk.bone("head", "torso", 0, RANGED_HEAD)
+    # The bow's shoulder sits level with the cell's centre at every tier, so a
+    # shot up the board and a shot down it start equally far from the middle.
+    sk.bone("aim", "torso", 0, CENTRE_Y / k - RANGED_HIP, rotation=RANGED_AIM_SETUP)
     sk.bone("armDraw", "aim", 0, 0)
-    sk.bone("bow", "aim", 78, 0)
-    sk.bone("Bullet", "bow", 14, 0)
-    sk.bone("arrowBone", "aim", 24, 0)
+    sk.bone("bow", "aim", 70, 0)
+    sk.bone("Bullet", "bow", 12, 0)
+    sk.bone("arrowBone", "aim", 22, 0)
+    if tier == 7:
+        sk.bone("hawk", "torso", -46, 100)
 
-    if "eff_aura" in parts:
-        sk.slot("eff_aura", "root", parts["eff_aura"], 0, 10)
-    if "cape" in parts:
-        sk.slot("cape", "torso", parts["cape"], -34, 34)
-    sk.slot("quiver", "torso", parts["quiver"], -40, 72, rotation=18)
-    sk.slot("legBack", "legBack", parts["leg"], 0, -75, file="leg")
-    sk.slot("legFront", "legFront", parts["leg"], 0, -75, file="leg")
-    sk.slot("torso", "torso", parts["torso"], 0, 62)
-    sk.slot("head", "head", parts["head"], 4, 78, extra=[("head_ko", parts["head_ko"])])
-    sk.slot("bow", "bow", parts["bow"], 6, 0)
-    sk.slot("arrow", "arrowBone", parts["arrow"], 48, 0)
-    sk.slot("armBow", "aim", parts["armBow"], 40, 0)
-    sk.slot("armDraw", "armDraw", parts["armDraw"], 14, -4)
-    sk.slot("eff_release", "Bullet", parts["eff_release"], 0, 0, shown=False)
+    if tier == 10:  # a great star shining behind its back
+        sk.slot("eff_aura", "root", ring_aura_sprite(p), 0, 4)
+        sk.slot("star", "torso", Sprite(210, 210, [polygon(star(0, 0, 100, 44), GOLD, width=5),
+                                                    polygon(star(0, 0, 62, 28), "#fff3a0", stroke=None)]), -10, 120)
+    if tier >= 6:
+        colour = {6: "#8f1f1f", 7: "#a84f12", 8: "#b8242a", 9: "#1d1e30", 10: "#e2ecff"}[tier]
+        lining = {6: GOLD, 7: "#3b2618", 8: WHITE, 9: "#c77dff", 10: p.trim}[tier]
+        sk.slot("cape", "torso", cape_sprite(colour, lining, 96, 128, ermine=tier == 8), -22, 42)
+    if tier >= 1:
+        sk.slot("quiver", "torso", quiver_sprite(p), -34, 62, rotation=18)
+    leg = ranged_leg_sprite(p)
+    sk.slot("legBack", "legBack", leg, 0, -21, file="leg")
+    sk.slot("legFront", "legFront", leg, 0, -21, file="leg")
+    sk.slot("torso", "torso", ranged_torso_sprite(p), 0, 50)
+    if tier == 7:
+        sk.slot("hawk", "hawk", hawk_sprite(), 0, 34)
+    sk.slot("head", "head", ranged_head_sprite(p, False), 4, 56, extra=[("head_ko", ranged_head_sprite(p, True))])
+    sk.slot("bow", "bow", bow_sprite(p), 6, 0)
+    sk.slot("arrow", "arrowBone", held_arrow_sprite(p), 46, 0)
+    sk.slot("armBow", "aim", Sprite(84, 30, [rect(-38, -11, 62, 22, p.main, rx=10, width=5), circle(28, 0, 12, SKIN, width=4)]), 38, 0)
+    sk.slot("armDraw", "armDraw", Sprite(44, 30, [rect(-18, -10, 30, 20, p.main, rx=9, width=4), circle(12, 0, 11, SKIN, width=4)]), 12, -4)
+    sk.slot("eff_release", "Bullet", Sprite(64, 64, [polygon(star(0, 0, 30, 10, 8, 0), WHITE, stroke=p.trim if tier else GOLD, width=3)]),
+            0, 0, shown=False)
 
-    aura = "eff_aura" in parts
-    sk.animation("Idle", 1.0, {
+    aura = tier == 10
+    idle = {
         "hip": {"translate": [(0, 0, 0), (0.5, 0, -3), (1.0, 0, 0)]},
         "torso": {"scale": [(0, 1, 1), (0.5, 1.02, 0.975), (1.0, 1, 1)]},
         "head": {"rotate": [(0, 0), (0.5, -3), (1.0, 0)]},
         "aim": {"rotate": [(0, 0), (0.5, 4), (1.0, 0)]},
-    }, aura_pulse(aura, 1.0))
+    }
+    if tier == 7:
+        idle["hawk"] = {"rotate": [(0, 0), (0.25, 6), (0.5, 0), (0.75, -4), (1.0, 0)]}
+    sk.animation("Idle", 1.0, idle, aura_pulse(aura, 1.0))
 
     sk.animation("Run", 0.5, {
-        "hip": {"translate": [(0, 0, 0), (0.125, 0, 14), (0.25, 0, 0), (0.375, 0, 14), (0.5, 0, 0)]},
-        "torso": {"rotate": [(0, -10), (0.25, -6), (0.5, -10)]},
-        "legFront": {"rotate": [(0, 40), (0.25, -40), (0.5, 40)]},
-        "legBack": {"rotate": [(0, -40), (0.25, 40), (0.5, -40)]},
+        "hip": {"translate": [(0, 0, 0), (0.125, 0, 12), (0.25, 0, 0), (0.375, 0, 12), (0.5, 0, 0)]},
+        "torso": {"rotate": [(0, -8), (0.25, -5), (0.5, -8)]},
+        "legFront": {"rotate": [(0, 38), (0.25, -38), (0.5, 38)]},
+        "legBack": {"rotate": [(0, -38), (0.25, 38), (0.5, -38)]},
         "aim": {"rotate": [(0, -10), (0.25, 10), (0.5, -10)]},
         "head": {"rotate": [(0, 5), (0.25, 0), (0.5, 5)]},
     }, aura_pulse(aura, 0.5))
 
-    # Shots: raise the bow to the aim, draw, release on "Hit" at 0.55 s.
-    for clip, aim in (("Atk", 0), ("AtkUp", 40), ("AtkDown", -30)):
+    # Shots: raise the bow to the aim, draw, release on "Hit" at 0.55 s. The
+    # body stays upright, so the arrow leaves from the same height as the
+    # shoulder for a shot up the board and a shot down it alike.
+    for clip, aim in (("Atk", 0), ("AtkUp", RANGED_AIM_SHOT), ("AtkDown", -RANGED_AIM_SHOT)):
         turn = aim - RANGED_AIM_SETUP
         sk.animation(clip, 1.0, {
             "aim": {"rotate": [(0, 0), (0.2, turn), (0.85, turn), (1.0, 0)]},
-            "armDraw": {"translate": [(0, 0, 0), (0.25, 0, 0), (0.5, -34, 0), (0.55, 0, 0)]},
-            "arrowBone": {"translate": [(0, 0, 0), (0.25, 0, 0), (0.5, -34, 0), (0.55, 0, 0)]},
+            "armDraw": {"translate": [(0, 0, 0), (0.25, 0, 0), (0.5, -30, 0), (0.55, 0, 0)]},
+            "arrowBone": {"translate": [(0, 0, 0), (0.25, 0, 0), (0.5, -30, 0), (0.55, 0, 0)]},
             "bow": {"scale": [(0.25, 1, 1), (0.5, 0.86, 1), (0.6, 1.05, 1), (0.7, 1, 1)]},
-            "torso": {"rotate": [(0, 0), (0.2, aim * 0.12), (0.5, aim * 0.12 + 3), (0.6, aim * 0.12 - 2), (1.0, 0)]},
+            "head": {"rotate": [(0, 0), (0.2, aim * 0.2), (0.85, aim * 0.2), (1.0, 0)]},
         }, {
             "arrow": {"attachment": [(0, "arrow"), (0.55, None), (0.9, "arrow")]},
             "eff_release": {"attachment": [(0, None), (0.55, "eff_release"), (0.72, None)],
                             "color": [(0.55, "ffffffff"), (0.72, "ffffff00")]},
         }, [(0.55, "Hit")])
 
-    sk.animation("Die", 0.8, {
-        "root": {"rotate": [(0, 0), (0.15, -8), (0.55, 88), (0.65, 80), (0.8, 84)],
-                 "translate": [(0, 0, 0), (0.15, 6, 6), (0.55, -20, 36), (0.8, -20, 34)]},
-        "aim": {"rotate": [(0, 0), (0.55, 120), (0.8, 110)]},
-        "head": {"rotate": [(0, 0), (0.55, 12), (0.8, 8)]},
-    }, {"head": {"attachment": [(0, "head"), (0.12, "head_ko")]},
-        "arrow": {"attachment": [(0, "arrow"), (0.2, None)]}})
+    sk.animation("Die", 0.8, dict(die_bones(), aim={"rotate": [(0, 0), (0.5, 60), (0.8, 56)]}),
+                 {"head": {"attachment": [(0, "head"), (0.12, "head_ko")]},
+                  "arrow": {"attachment": [(0, "arrow"), (0.2, None)]}})
     return sk
 
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,16 +33,17 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("Audio: SDL has no sound output: ") + SDL_GetError());
+    error_ = std::string("SDL has no sound output: ") + SDL_GetError();
     return false;
   }
   // No allowed changes: SDL converts our 16-bit mono to the hardware format.
   if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-    Log::Warning(std::string("Audio: the mixer cannot open a sound device: ") + Mix_GetError());
+    error_ = std::string("the mixer cannot open a sound device: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kInitialChannels);
+  error_.clear();
   open_ = true;
   return true;
 }
@@ -128,8 +130,16 @@ void SdlAudioDevice::Release(Voice& voice) {
 std::unique_ptr<AudioDevice> OpenSdlAudioOrHeadless() {
   auto device = std::make_unique<SdlAudioDevice>();
   if (device->Open()) return device;
-  Log::Warning("Audio: playing without sound");
+  Log::Warning("Audio: playing without sound, " + device->error());
   return std::make_unique<HeadlessAudioDevice>();
 }
+
+SdlAudioSession::SdlAudioSession() {
+  std::unique_ptr<AudioDevice> device = OpenSdlAudioOrHeadless();
+  hasSound_ = dynamic_cast<SdlAudioDevice*>(device.get()) != nullptr;
+  SoundManager::Instance().UseDevice(std::move(device));
+}
+
+SdlAudioSession::~SdlAudioSession() { SoundManager::Instance().UseDevice(std::make_unique<HeadlessAudioDevice>()); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/SafeAreaSetting.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/backend/sdl/SdlRasterizer.h"
@@ -102,6 +103,7 @@ int SdlBackend::RunWindow(const std::string& title) {
       float ddpi = 0;
       if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::SetDpi(ddpi);
       SdlRasterizer rasterizer(win.renderer);
+      SdlAudioSession audio;
       bool minimised = false;
       RenderStep render([&](const DrawList& list) {
         if (!minimised) rasterizer.Draw(list);

@@ -26,7 +26,8 @@ class SdlBackend {
   // game quits: the window is closed, SIGINT or SIGTERM arrives, or the game
   // asks to (Application::Quit). Components get OnApplicationQuit first.
   // Minimising pauses the app and restoring resumes it; focus follows the
-  // window's. Returns the process's exit code.
+  // window's. Music and sounds play through SDL2_mixer, or silently where
+  // the machine has no sound output. Returns the process's exit code.
   static int RunWindow(const std::string& title);
 
   // Runs `frames` frames of 1/60 s, each drawn into an offscreen surface of

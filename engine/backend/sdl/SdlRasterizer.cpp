@@ -141,9 +141,20 @@ void SdlRasterizer::DrawShape(const DrawCommand& cmd) {
 
 void SdlRasterizer::DrawText(const DrawCommand& cmd) {
   const int size = static_cast<int>(std::lround(cmd.pixelSize));
-  const std::uint32_t rgb = static_cast<std::uint32_t>(Byte(cmd.color.r)) << 16 |
-                            static_cast<std::uint32_t>(Byte(cmd.color.g)) << 8 | Byte(cmd.color.b);
-  const SdlTextCache::Line line = texts_.Get(cmd.text, cmd.fontStyle, size, rgb);
+  auto rgb = [](Color c) {
+    return static_cast<std::uint32_t>(Byte(c.r)) << 16 | static_cast<std::uint32_t>(Byte(c.g)) << 8 | Byte(c.b);
+  };
+  // The ring first: the glyphs grown by the outline, in its colour, under the glyphs.
+  if (const int outline = static_cast<int>(std::lround(cmd.outlineWidth)); outline > 0) {
+    const SdlTextCache::Line ring = texts_.Get(cmd.text, cmd.fontStyle, size, rgb(cmd.outlineColor), outline);
+    if (ring.texture) {
+      SDL_SetTextureAlphaMod(ring.texture, Byte(cmd.color.a * cmd.outlineColor.a));
+      const SDL_FRect dst{cmd.origin.x - outline, cmd.origin.y - outline, static_cast<float>(ring.width),
+                          static_cast<float>(ring.height)};
+      SDL_RenderCopyF(renderer_, ring.texture, nullptr, &dst);
+    }
+  }
+  const SdlTextCache::Line line = texts_.Get(cmd.text, cmd.fontStyle, size, rgb(cmd.color));
   if (!line.texture) return;
   SDL_SetTextureAlphaMod(line.texture, Byte(cmd.color.a));
   const SDL_FRect dst{cmd.origin.x, cmd.origin.y, static_cast<float>(line.width), static_cast<float>(line.height)};

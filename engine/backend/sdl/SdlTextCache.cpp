@@ -29,14 +29,15 @@ SdlTextCache::~SdlTextCache() {
   }
 }
 
-TTF_Font* SdlTextCache::Font(FontStyle style, int pixelSize) {
-  const auto key = std::make_pair(style, pixelSize);
+TTF_Font* SdlTextCache::Font(FontStyle style, int pixelSize, int outline) {
+  const auto key = std::make_tuple(style, pixelSize, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = ttfReady_ ? TTF_OpenFont(FontFile(style), pixelSize) : nullptr;
   if (font) {
     TTF_SetFontKerning(font, 0);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font, outline);
   } else if (ttfReady_) {
     Log::Warning(std::string("Font ") + FontFile(style) + " did not open: " + TTF_GetError() + "; texts are not drawn");
   }
@@ -44,16 +45,17 @@ TTF_Font* SdlTextCache::Font(FontStyle style, int pixelSize) {
   return font;
 }
 
-SdlTextCache::Line SdlTextCache::Get(const std::string& text, FontStyle style, int pixelSize, std::uint32_t rgb) {
+SdlTextCache::Line SdlTextCache::Get(const std::string& text, FontStyle style, int pixelSize, std::uint32_t rgb,
+                                     int outline) {
   if (text.empty() || pixelSize <= 0) return {};
-  const std::string key =
-      std::to_string(static_cast<int>(style)) + ":" + std::to_string(pixelSize) + ":" + std::to_string(rgb) + ":" + text;
+  const std::string key = std::to_string(static_cast<int>(style)) + ":" + std::to_string(pixelSize) + ":" +
+                          std::to_string(outline) + ":" + std::to_string(rgb) + ":" + text;
   auto it = lines_.find(key);
   if (it != lines_.end()) {
     it->second.lastUsed = frame_;
     return it->second.line;
   }
-  TTF_Font* font = Font(style, pixelSize);
+  TTF_Font* font = Font(style, pixelSize, outline);
   if (!font) return {};
   const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);

@@ -30,14 +30,17 @@ class SdlTextCache {
     int width = 0, height = 0;
   };
   // None (texture empty) when the font is missing or the text is empty.
-  Line Get(const std::string& text, FontStyle style, int pixelSize, std::uint32_t rgb);
+  // With an outline of `outline` pixels the line is the glyphs grown by
+  // that much on every side (the ring and the glyph in one colour), and
+  // 2 x outline pixels wider and taller.
+  Line Get(const std::string& text, FontStyle style, int pixelSize, std::uint32_t rgb, int outline = 0);
   // Drops the lines not drawn for a while; call once per frame.
   void EndFrame();
 
   static const char* FontFile(FontStyle style);
 
  private:
-  TTF_Font* Font(FontStyle style, int pixelSize);
+  TTF_Font* Font(FontStyle style, int pixelSize, int outline);
 
   struct Entry {
     Line line;
@@ -45,7 +48,7 @@ class SdlTextCache {
   };
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;
-  std::map<std::pair<FontStyle, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<FontStyle, int, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> lines_;
   int frame_ = 0;
 };

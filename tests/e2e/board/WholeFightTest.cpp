@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MainBoardFixture.h"
+#include "content/arrow/ArrowTemplate.h"
+#include "engine/core/Template.h"
+#include "framework/core/KitPool.h"
+#include "game/battle/Const.h"
 
 namespace board_e2e {
 namespace {
@@ -10,7 +14,7 @@ namespace {
 // One remote level: the level number and the 15 enemy cells, row 5, 4, 3.
 std::string Layout(int level, const std::vector<int>& ids) {
   std::string text = std::to_string(level);
-  for (int i = 0; i < 15; ++i) text += "," + std::to_string(i < static_cast<int>(ids.size()) ? ids[i] : -1);
+  for (int i = 0; i < 15; ++i) text.append(",").append(std::to_string(i < static_cast<int>(ids.size()) ? ids[i] : -1));
   return text;
 }
 
@@ -85,6 +89,43 @@ TEST_F(WholeFightTest, TheNextLevelStartsCleanAfterAFight) {
   EXPECT_EQ(manager->Count(Team::Player), 1);
   EXPECT_GT(manager->Count(Team::Enemy), 0);
   EXPECT_TRUE(Fighters(Team::Player).front()->IsAlive);
+}
+
+// Both sides field the same fifteen fighters, the enemy's the player's
+// mirrored across the middle line, so neither side has the better board:
+// over many fights each side wins about half. Arrows that miss more often
+// flying up the board than down it, or that leave from further forward on
+// one side, tip every fight to one side.
+TEST_F(WholeFightTest, MirroredFightsAreWonByEachSideAboutHalfTheTime) {
+  // Tiers 1 to 4 of both types, mixed over the rows, as in the fight benchmark.
+  constexpr int kRows[3][5] = {{1, 101, 2, 102, 3}, {103, 4, 104, 3, 103}, {2, 102, 1, 101, 2}};
+  std::vector<LevelCellData> player;
+  std::vector<int> enemy;  // rows 5, 4, 3: the player's rows 0, 1, 2 mirrored
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      player.emplace_back(x, y, kRows[y][x]);
+      enemy.push_back(kRows[y][x]);
+    }
+  }
+  engine::Log::SetEnabled(false);  // thousands of targeting lines
+  // As the entry scene does: arrows and damage numbers come from pools.
+  for (const char* path : {Content::ARROW_TEMPLATE, Game::Battle::Const::TEXT_DAMAGE}) {
+    KIT::KitPool::RegisterPool(engine::Templates::Find(path), 30);
+  }
+  constexpr int kFights = 40;
+  int playerWins = 0;
+  for (int seed = 1; seed <= kFights; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    engine::Random::InitState(static_cast<std::uint64_t>(seed));
+    winners.clear();
+    StartLevel(player, Layout(1, enemy));
+    ASSERT_TRUE(Fight());
+    playerWins += winners.front() == Team::Player;
+  }
+  engine::Log::SetEnabled(true);
+  const double share = static_cast<double>(playerWins) / kFights;
+  EXPECT_GE(share, 0.35) << playerWins << " of " << kFights;
+  EXPECT_LE(share, 0.65) << playerWins << " of " << kFights;
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // number are there under the paths the game asks for.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "RuntimeFixture.h"
 #include "content/BattleTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -83,6 +85,37 @@ TEST_F(BattleTemplatesTest, EveryConfiguredFighterGetsItsBody) {
               team == Team::Player ? fighter->HealthBar()->spriteBlue : fighter->HealthBar()->spriteRed);
     EXPECT_FLOAT_EQ(fighter->CharacterRadius(), record.attackCircleRadius / 100);
     engine::GameObject::Destroy(&fighter->gameObject());
+  }
+}
+
+// A player's archer shoots up the board, an enemy's down it. For a fight of
+// mirrored boards to be even, both arrows must leave equally far from their
+// archer's middle, the point arrows fly to, or one side's land first.
+TEST_F(BattleTemplatesTest, ShotsUpAndDownTheBoardLeaveEquallyFarFromTheArchersMiddle) {
+  using Game::Battle::SkeletonAnimationName;
+  auto bulletAtHit = [](NewCharacter* archer, SkeletonAnimationName clip) {
+    std::optional<engine::Vector3> at;
+    archer->PlayAnimation(clip, [&](const engine::SkeletonEvent& e) {
+      if (e.name == Const::EVENT_HIT) at = archer->SkeletonVisual->BoneWorldPosition("Bullet");
+    });
+    for (int i = 0; i < 120 && !at; ++i) engine::Runtime::Current().Step(1.0f / 60);
+    EXPECT_TRUE(at) << "no Hit";
+    return at.value_or(engine::Vector3()) - archer->Position();
+  };
+  for (const auto& record : config.Characters()) {
+    if (record.Type() != Game::Config::CharacterType::Range) continue;
+    SCOPED_TRACE(record.assetPath);
+    auto* player = KIT::KitPool::Instantiate<NewCharacter>(Const::CHARACTER_TEMPLATE);
+    player->Init(nullptr, nullptr, record, Team::Player);
+    const engine::Vector3 up = bulletAtHit(player, SkeletonAnimationName::AtkUp);
+    auto* enemy = KIT::KitPool::Instantiate<NewCharacter>(Const::CHARACTER_TEMPLATE);
+    enemy->Init(nullptr, nullptr, record, Team::Enemy);
+    const engine::Vector3 down = bulletAtHit(enemy, SkeletonAnimationName::AtkDown);
+    EXPECT_GT(up.y, 0.05f) << "the player's arrow leaves above the archer's middle";
+    EXPECT_NEAR(up.y, -down.y, 0.01f);
+    EXPECT_NEAR(up.x, down.x, 0.01f);
+    engine::GameObject::Destroy(&player->gameObject());
+    engine::GameObject::Destroy(&enemy->gameObject());
   }
 }
 

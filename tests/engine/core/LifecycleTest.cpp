@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/physics/CircleCollider2D.h"
 
 using engine::GameObject;
 using engine::HeadlessBackend;
@@ -30,6 +31,24 @@ struct Recorder : engine::Component {
   void OnApplicationQuit() override { g_calls.push_back(tag + ".Quit"); }
 };
 
+// The frame calls only the callbacks a component's class overrides; an
+// override is found however it is declared.
+struct PublicOverride : engine::Component {
+  void Update() override { g_calls.push_back("public.Update"); }
+};
+class ProtectedOverride : public engine::Component {
+ protected:
+  void FixedUpdate() override { g_calls.push_back("protected.FixedUpdate"); }
+};
+class PrivateOverride : public engine::Component {
+  void LateUpdate() override { g_calls.push_back("private.LateUpdate"); }
+};
+class InheritedOverride : public ProtectedOverride {};
+struct NoOverride : engine::Component {};
+struct OnlyTriggerExit : engine::Component {
+  void OnTriggerExit2D(engine::Collider2D&) override { g_calls.push_back("trigger.Exit"); }
+};
+
 class Lifecycle : public testing_support::RuntimeTest {
  protected:
   void SetUp() override {
@@ -46,6 +65,29 @@ TEST_F(Lifecycle, FirstFrameRunsStartBeforePhysicsAndUpdates) {
   g_calls.clear();
   HeadlessBackend::Step(0.02f);
   EXPECT_EQ(g_calls, (Calls{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, EveryWayOfOverridingAFrameCallbackIsCalled) {
+  GameObject* g = GameObject::Create("g");
+  g->AddComponent<PublicOverride>();
+  g->AddComponent<ProtectedOverride>();
+  g->AddComponent<PrivateOverride>();
+  g->AddComponent<InheritedOverride>();
+  g->AddComponent<NoOverride>();
+  HeadlessBackend::Step(0.02f);
+  EXPECT_EQ(g_calls,
+            (Calls{"protected.FixedUpdate", "protected.FixedUpdate", "public.Update", "private.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AComponentWithOneTriggerCallbackHearsItsContacts) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<OnlyTriggerExit>();
+  a->AddComponent<engine::CircleCollider2D>()->radius = 1;
+  GameObject::Create("b")->AddComponent<engine::CircleCollider2D>()->radius = 1;
+  HeadlessBackend::Step(0.02f);
+  a->transform().SetPosition({5, 0, 0});
+  HeadlessBackend::Step(0.02f);
+  EXPECT_EQ(g_calls, (Calls{"trigger.Exit"}));
 }
 
 TEST_F(Lifecycle, ObjectActivatedLateAwakesOnActivation) {

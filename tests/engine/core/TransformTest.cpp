@@ -57,7 +57,7 @@ TEST_F(TransformWorld, FollowsEveryChangeUpTheChain) {
   std::vector<GameObject*> objects;
   for (int i = 0; i < 8; ++i) {
     GameObject* parent = i == 0 ? nullptr : objects[static_cast<std::size_t>(Pick(objects.size()))];
-    objects.push_back(GameObject::Create("t" + std::to_string(i), parent));
+    objects.push_back(GameObject::Create(std::string("t").append(std::to_string(i)), parent));
   }
   for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));

@@ -83,7 +83,7 @@ TEST_F(TriggerOrder, AWanderingCrowdHearsItsContactsInJoinOrderStepAfterStep) {
   // world and joins again (so it joins last), or is sent to NaN and back.
   std::vector<Collider2D*> crowd;
   for (int i = 0; i < 40; ++i) {
-    const std::string name = "o" + std::to_string(i);
+    const std::string name = std::string("o").append(std::to_string(i));
     const engine::Vector2 at{Next(4), Next(4)};
     if (i % 3) {
       crowd.push_back(Circle(name, at, 0.1f + Next(0.5f)));

@@ -241,7 +241,7 @@ TEST_F(Triggers, EveryOverlapOfACrowdIsFoundInAWideAndATallArea) {
     };
     std::vector<engine::Collider2D*> crowd;
     for (int i = 0; i < 60; ++i) {
-      const std::string name = "o" + std::to_string(i);
+      const std::string name = std::string("o").append(std::to_string(i));
       const engine::Vector2 at{next(area.x), next(area.y)};
       if (i % 2) {
         crowd.push_back(Circle(name, at, 0.1f + next(0.4f)));

@@ -5,6 +5,7 @@
 #include "RuntimeFixture.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/resources/Resources.h"
 
@@ -58,6 +59,28 @@ TEST_F(ResourcesTest, RegisteredTemplatesLoadByPath) {
   ASSERT_TRUE(t);
   EXPECT_EQ(engine::Templates::Instantiate(*t)->name(), "Thing");
   EXPECT_EQ(Resources::Load<engine::Template>("Prefabs/None"), nullptr);
+}
+
+TEST_F(ResourcesTest, ATemplatesPrototypeIsBuiltOncePerRunAndStaysOutOfTheScene) {
+  int builds = 0;
+  engine::Templates::Register("Prefabs/Counted", engine::Template{"Counted", true, [&builds](engine::GameObject& root) {
+                                                                    ++builds;
+                                                                    engine::GameObject::Create("child", &root);
+                                                                  }});
+  auto prefab = Resources::Load<engine::Template>("Prefabs/Counted");
+  auto first = engine::Templates::Prototype(prefab);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(engine::Templates::Prototype(prefab), first);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(first->name(), "Counted");
+  EXPECT_EQ(first->childCount(), 1);
+  EXPECT_FALSE(first->activeInHierarchy());
+  EXPECT_TRUE(engine::Runtime::Current().sceneRoots().empty());
+  EXPECT_EQ(engine::Templates::Prototype(nullptr), nullptr);
+
+  engine::Runtime::Reset();
+  EXPECT_NE(engine::Templates::Prototype(prefab), nullptr);
+  EXPECT_EQ(builds, 2);
 }
 
 }  // namespace

@@ -125,18 +125,14 @@ TEST(ShippedRangedTest, APlayerShotLeavesHigherThanAnEnemyShot) {
   }
 }
 
-// Height of the setup pose above the feet.
+// Height of the head above the feet in the setup pose: the body's size,
+// whatever the tier's headgear and weapon.
 float Height(const std::shared_ptr<const SkeletonData>& data) {
   Skeleton skeleton(data);
-  std::vector<engine::SkeletonDrawItem> items;
-  skeleton.CollectDrawItems(engine::Affine{}, items);
-  float top = 0;
-  for (const auto& item : items) {
-    for (float x : {-0.5f, 0.5f}) {
-      for (float y : {-0.5f, 0.5f}) top = std::max(top, item.world.MultiplyPoint({x, y, 0}).y);
-    }
-  }
-  return top;
+  const auto head = skeleton.BoneWorldPosition("head", engine::Affine{});
+  const auto feet = skeleton.BoneWorldPosition("root", engine::Affine{});
+  EXPECT_TRUE(head && feet);
+  return head && feet ? head->y - feet->y : 0;
 }
 
 TEST(ShippedFightersTest, GrowWithTheirTier) {

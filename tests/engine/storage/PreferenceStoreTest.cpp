@@ -109,11 +109,12 @@ TEST_F(PreferenceStoreTest, TypesAndDefaultsReadTheSameBeforeAndAfterARestart) {
 TEST_F(PreferenceStoreTest, EveryFloatSurvivesARestartBitForBit) {
   const float floats[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity(), -0.0f, 1.7777778f};
-  for (size_t i = 0; i < std::size(floats); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+  auto key = [](size_t i) { return std::string("f").append(std::to_string(i)); };
+  for (size_t i = 0; i < std::size(floats); ++i) store->SetFloat(key(i), floats[i]);
   ASSERT_TRUE(store->Flush());
   Reopen();
   for (size_t i = 0; i < std::size(floats); ++i) {
-    EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("f" + std::to_string(i))), std::bit_cast<uint32_t>(floats[i]))
+    EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat(key(i))), std::bit_cast<uint32_t>(floats[i]))
         << i;
   }
 }

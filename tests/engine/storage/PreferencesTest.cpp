@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,26 @@ TEST_F(PreferencesTest, UnbindingStartsFromAnEmptyStandIn) {
   EXPECT_FALSE(Preferences::HasKey("left_over"));
   Preferences::SetInt("level", 9);
   EXPECT_FALSE(store->HasKey("level"));
+}
+
+// The stand-in is memory of the run, gone with it as memory is gone with a
+// closed app; a bound store is the caller's and stays bound.
+TEST_F(PreferencesTest, TheStandInGoesWithTheRunAndABoundStoreStays) {
+  Runtime::Reset();
+  Preferences::Bind(nullptr);
+  Preferences::SetInt("left_over", 1);
+  Runtime::Reset();
+  EXPECT_FALSE(Preferences::HasKey("left_over"));
+
+  auto store = PreferenceStore::InMemory();
+  Preferences::Bind(store.get());
+  Preferences::SetInt("level", 3);
+  Runtime::Reset();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  Preferences::SetInt("level", 4);
+  EXPECT_EQ(store->GetInt("level"), 4);
+  Preferences::Bind(nullptr);
+  Runtime::Reset();
 }
 
 }  // namespace

@@ -110,6 +110,31 @@ TEST_F(Raycast, CameraCanvasElementsAreFoundWhereTheCameraShowsThem) {
   EXPECT_EQ(HitsAt({screen.x + 60, screen.y}), (Names{}));
 }
 
+TEST_F(Raycast, AFlatRectangleIsHitInItsPlaneAndAnEdgeOnOneIsNot) {
+  struct Case {
+    const char* what;
+    Vector3 scale, euler;
+    Names atCentre, beside;
+  };
+  const Case cases[] = {
+      {"plain", {1, 1, 1}, {0, 0, 0}, {"button"}, {}},
+      {"flat", {1, 1, 0}, {0, 0, 0}, {"button"}, {}},
+      {"flat, grown and turned", {1.25f, 1.25f, 0}, {0, 0, 90}, {"button"}, {}},
+      {"edge-on", {1, 1, 1}, {0, 90, 0}, {}, {}},
+  };
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* button = MakeImage("button", &canvas->gameObject(), 400, 800, 200, 100);
+  button->rectTransform().SetPivot({0.5f, 0.5f});
+  button->rectTransform().SetAnchoredPosition({500, 850});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    button->transform().SetLocalScale(c.scale);
+    button->transform().SetLocalEulerAngles(c.euler);
+    EXPECT_EQ(HitsAt({520, 860}), c.atCentre);
+    EXPECT_EQ(HitsAt({800, 860}), c.beside);
+  }
+}
+
 TEST_F(Raycast, PointerOverGameObjectFollowsTheFirstTouch) {
   Canvas* canvas = MakeCanvas("Canvas");
   MakeImage("button", &canvas->gameObject(), 0, 0, 200, 200);

@@ -91,7 +91,7 @@ class GameSoundAssets : public GameSoundRun {
   // whose voices are `voices` (a JSON list).
   void WriteFullCatalogue(const std::string& voices = "[]") {
     std::string json = "{";
-    for (const char* slot : kSlotNames) json += "\"" + std::string(slot) + "\": \"" + Recipe(slot) + "\", ";
+    for (const char* slot : kSlotNames) json.append("\"").append(slot).append("\": \"").append(Recipe(slot)).append("\", ");
     WriteCatalogue(json + "\"soundDatas\": " + voices + "}");
   }
 

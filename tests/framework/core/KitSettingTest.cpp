@@ -83,6 +83,28 @@ TEST_F(Settings, SettersWriteThroughAndSwitchTheirChannelsOnly) {
   EXPECT_EQ(Volume(AudioChannel::UISound), 1.0f);
 }
 
+TEST_F(Settings, MirrorSettersAssignOnlyTheMirror) {
+  KitSetting::LoadMediaData();
+  Preferences::Save();
+  KitSetting::SetCanPlayMusic(false);
+  KitSetting::SetCanPlaySound(false);
+  KitSetting::SetCanVibrate(false);
+  EXPECT_FALSE(KitSetting::CanPlayMusic());
+  EXPECT_FALSE(KitSetting::CanPlaySound());
+  EXPECT_FALSE(KitSetting::CanVibrate());
+  // The switches and the volumes stay as they were...
+  for (const char* key : {"play_music", "play_sound", "vibrate"}) {
+    EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+    EXPECT_EQ(Flushed()->GetInt(key, -1), -1) << key;
+  }
+  EXPECT_EQ(Volume(AudioChannel::Music), 1.0f);
+  EXPECT_EQ(Volume(AudioChannel::UISound), 1.0f);
+  // ...but the sound path follows the mirror.
+  EXPECT_EQ(KitSetting::PlayUISfx(Clip(), 1.0f), SoundManager::kNoAudio);
+  KitSetting::SetCanPlaySound(true);
+  EXPECT_NE(KitSetting::PlayUISfx(Clip(), 1.0f), SoundManager::kNoAudio);
+}
+
 TEST_F(Settings, SoundsPlayOnlyWhileSoundIsOn) {
   KitSetting::SetPlaySound(false);
   EXPECT_EQ(KitSetting::PlayUISfx(Clip(), 1.0f), SoundManager::kNoAudio);

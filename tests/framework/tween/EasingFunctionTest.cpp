@@ -127,7 +127,9 @@ TEST(EasingFunctionTest, EveryCurveMatchesItsFormulaAndMirror) {
         Real c = Real(r.end) - r.start;
         Real expected = r.start + c * curve.shape(t);
         float actual = fn(r.start, r.end, t);
-        std::string where = "(" + std::to_string(r.start) + ", " + std::to_string(r.end) + ", " + std::to_string(t) + ")";
+        std::string where = "(";
+        where.append(std::to_string(r.start)).append(", ").append(std::to_string(r.end));
+        where.append(", ").append(std::to_string(t)).append(")");
         if (std::isnan(expected)) {
           EXPECT_TRUE(std::isnan(actual)) << where;
         } else {
@@ -168,19 +170,16 @@ TEST(EasingFunctionTest, ExactValuesAtTheEnds) {
   EXPECT_NEAR(EasingFunction::EaseInBack(0, 1, 0.5f), -0.0877f, 1e-4);
 }
 
-TEST(EasingFunctionTest, UnknownNumberFallsBackToLinearWithAWarning) {
-  std::vector<std::string> warnings;
-  engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
-    if (level == engine::LogLevel::Warning) warnings.push_back(text);
-  });
+TEST(EasingFunctionTest, UnknownNumberGivesNoCurveAndNoWarning) {
+  int messages = 0;
+  engine::Log::SetSink([&](engine::LogLevel, const std::string&) { ++messages; });
   for (int n : {32, -1, 1000}) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(EasingFunction::GetEasingFunction(static_cast<Ease>(n)), &EasingFunction::Linear);
-    EXPECT_EQ(EasingFunction::GetEasingFunctionReverse(static_cast<Ease>(n)), &EasingFunction::Linear);
+    EXPECT_EQ(EasingFunction::GetEasingFunction(static_cast<Ease>(n)), nullptr);
+    EXPECT_EQ(EasingFunction::GetEasingFunctionReverse(static_cast<Ease>(n)), nullptr);
   }
   engine::Log::SetSink(nullptr);
-  ASSERT_EQ(warnings.size(), 6u);
-  EXPECT_NE(warnings[0].find("32"), std::string::npos);
+  EXPECT_EQ(messages, 0);
 }
 
 }  // namespace

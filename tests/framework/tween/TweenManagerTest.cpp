@@ -309,20 +309,20 @@ TEST_F(TweenManagerTest, IsFinishedReadsTheCreationSnapshot) {
   EXPECT_TRUE(Manager().CreateTween(-1, nullptr).IsFinished());
 }
 
-TEST_F(TweenManagerTest, EveryRecordStartsLinearAndAnUnknownEaseStaysLinear) {
+TEST_F(TweenManagerTest, EveryRecordStartsLinearAndAnUnknownEaseFallsBackToLinear) {
   CallLog log;
-  int warnings = 0;
-  engine::Log::SetSink([&](engine::LogLevel level, const std::string&) { warnings += level == engine::LogLevel::Warning; });
-  Manager().CreateTween(2, log.Progress()).Ease(static_cast<KIT::Ease>(40));
-  engine::Log::SetSink(nullptr);
-  EXPECT_EQ(warnings, 1);
-  Manager().CreateTween(2, log.Progress());
-  FramePass(2.5f);
-  EXPECT_EQ(log.lines, (Lines{"p1", "p1"}));
-  log.Clear();
+  std::vector<std::string> warnings;
+  engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
+    if (level == engine::LogLevel::Warning) warnings.push_back(text);
+  });
+  Manager().CreateTween(4, log.Progress());
   Manager().CreateTween(4, log.Progress()).Ease(KIT::Ease::EaseInQuad);
+  Manager().CreateTween(4, log.Progress()).Ease(KIT::Ease::EaseInQuad).Ease(static_cast<KIT::Ease>(40));
+  engine::Log::SetSink(nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("unknown ease 40, using Linear"), std::string::npos) << warnings[0];
   FramePass(1);
-  EXPECT_EQ(log.lines, (Lines{"p0.0625"}));
+  EXPECT_EQ(log.lines, (Lines{"p0.25", "p0.0625", "p0.25"}));
 }
 
 TEST_F(TweenManagerTest, AFailingCallbackEndsThePassAndTheNextPassGoesOn) {

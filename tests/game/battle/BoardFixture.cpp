@@ -89,7 +89,7 @@ std::string LevelConfigJson() {
   std::string json = R"({"levels": [)" + LevelJson(1, {{"c32", 100}}) + "," +
                      LevelJson(2, {{"c31", 0}, {"c33", 100}}) + "," +
                      LevelJson(3, {{"c30", 101}, {"c42", 1}, {"c34", 101}});
-  for (int level = 4; level <= 12; ++level) json += "," + LevelJson(level, {{"c32", 100}});
+  for (int level = 4; level <= 12; ++level) json.append(",").append(LevelJson(level, {{"c32", 100}}));
   return json + "]}";
 }
 

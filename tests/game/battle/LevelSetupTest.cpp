@@ -3,12 +3,14 @@
 // its fallbacks, and the saved fighters that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "BoardFixture.h"
 #include "engine/core/Time.h"
+#include "game/battle/Const.h"
 
 namespace board_test {
 namespace {
@@ -190,6 +192,26 @@ TEST_F(LevelSetupTest, ReplayingALevelReusesTheCellsOfTheOldFighters) {
   StartLevel({LevelCellData(2, 0, 100)}, 1);
   EXPECT_EQ(manager->Count(Team::Player), 1);
   EXPECT_FALSE(Logged("error cell taken"));
+}
+
+// Every set-up puts fresh fighters on the board. The grid's record of where
+// each fighter stands must not keep the fighters of old levels: each entry
+// holds the fighter's whole allocation.
+TEST_F(LevelSetupTest, TheGridForgetsTheFightersOfOldLevels) {
+  const std::vector<LevelCellData> board = {LevelCellData(0, 0, 1), LevelCellData(1, 1, 101), LevelCellData(2, 2, 2),
+                                            LevelCellData(3, 0, 102), LevelCellData(4, 1, 3)};
+  const std::size_t twoBoards = 2 * Game::Battle::Const::MATRIX_ROW * Game::Battle::Const::MATRIX_COL;
+  std::size_t largest = 0;
+  for (int setup = 0; setup < 500; ++setup) {
+    StartLevel(board, 1 + setup % 3);
+    if (HasFatalFailure()) return;
+    largest = std::max(largest, manager->matrix->obstacles.size());
+    ASSERT_LE(manager->matrix->obstacles.size(), twoBoards) << "after " << setup + 1 << " set-ups";
+  }
+  std::size_t dead = 0;
+  for (const auto& [fighter, cell] : manager->matrix->obstacles) dead += fighter.expired();
+  EXPECT_LE(dead, static_cast<std::size_t>(Game::Battle::Const::MATRIX_ROW * Game::Battle::Const::MATRIX_COL));
+  EXPECT_GE(largest, board.size());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class RemoteLevels : public testing_support::RuntimeTest {
   // A record of the given first fields, padded with empty cells to 16 fields.
   static std::string Fields(std::vector<std::string> first) {
     std::string r = first[0];
-    for (size_t i = 1; i < 16; ++i) r += "," + (i < first.size() ? first[i] : std::string("-1"));
+    for (size_t i = 1; i < 16; ++i) r.append(",").append(i < first.size() ? first[i] : std::string("-1"));
     return r;
   }
   static std::string Record(int level, int firstId = 0) {

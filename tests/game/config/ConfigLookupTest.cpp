@@ -35,7 +35,9 @@ TEST(LevelLookup, BeyondTheLastLevelTheLastTenRepeat) {
   for (const auto& c : cases) {
     LevelConfig::LevelData data;
     EXPECT_EQ(config.FindLevel(c.asked, data), c.found) << c.asked;
-    if (c.found) EXPECT_EQ(data.Level(), c.played) << c.asked;
+    if (c.found) {
+      EXPECT_EQ(data.Level(), c.played) << c.asked;
+    }
   }
 }
 

@@ -161,29 +161,62 @@ TEST_F(Popups, SecondHideDuringTheCloseJoinsIt) {
   EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide", "TestPopup::Hide", "hided", "first", "second"}));
 }
 
-TEST_F(Popups, ShowDuringTheCloseCancelsIt) {
+TEST_F(Popups, ShowDuringTheCloseEndsItFirstAndOpensAnew) {
   MakePopup();
   popup->Show();
-  popup->Hide(Finish("dropped"));
+  popup->Hide(Finish("next level"));
   Seconds(0.25f);
   popup->Show();
-  EXPECT_TRUE(popup->anim->IsPlaying("PopupIn"));
-  Seconds(1);
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide", "opened"}));
-  popup->Hide(Finish("finish"));  // a later close runs as usual
+  EXPECT_TRUE(popup->anim->IsPlaying("PopupIn"));
+  EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide", "hided", "next level", "opened"}));
+  log.clear();
+  Seconds(1);
+  EXPECT_TRUE(Shown());  // the old close's wait is gone
+  popup->Hide(Finish("finish"));
   Seconds(kClose);
   EXPECT_FALSE(Shown());
-  EXPECT_EQ(log.back(), "finish");
+  EXPECT_EQ(log, (Log{"TestPopup::Hide", "beginHide", "hided", "finish"}));
+}
+
+// However the popup leaves the screen during its closing clip, the close ends
+// then, once, and a later close runs only its own follow-up.
+TEST_F(Popups, ADeactivationDuringTheCloseEndsItOnce) {
+  for (bool byParent : {false, true}) {
+    SCOPED_TRACE(byParent ? "its parent deactivated" : "the popup deactivated");
+    MakePopup();
+    popup->Show();
+    popup->Hide(Finish("first"));
+    Seconds(0.25f);
+    (byParent ? canvasObject() : &popup->gameObject())->SetActive(false);
+    EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide", "hided", "first"}));
+    canvasObject()->SetActive(true);
+    EXPECT_FALSE(Shown());
+    Seconds(1);
+
+    log.clear();
+    popup->Show();
+    popup->Hide(Finish("second"));
+    Seconds(kClose);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide", "hided", "second"}));
+    engine::GameObject::Destroy(&popup->gameObject());
+    HeadlessBackend::Step(kFrame);
+    log.clear();
+  }
 }
 
 TEST_F(Popups, CloseEndsWithThePopupsObject) {
-  MakePopup();
-  popup->Show();
-  popup->Hide(Finish("finish"));
-  engine::GameObject::Destroy(&popup->gameObject());
-  HeadlessBackend::StepSeconds(1, kFrame);
-  EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide"}));
+  for (bool withParent : {false, true}) {
+    SCOPED_TRACE(withParent ? "the parent destroyed" : "the popup destroyed");
+    log.clear();
+    MakePopup();
+    popup->Show();
+    popup->Hide(Finish("finish"));
+    engine::GameObject::Destroy(withParent ? canvasObject() : &popup->gameObject());
+    HeadlessBackend::StepSeconds(1, kFrame);
+    EXPECT_EQ(log, (Log{"opened", "TestPopup::Hide", "beginHide"}));
+  }
 }
 
 TEST_F(Popups, DurationsAndContainerComeFromTheClipsAndTheAnimatedObject) {

@@ -169,8 +169,12 @@ TEST(TrackingEventNames, LevelsInThreeDigitsUpToAHundred) {
     auto start = TrackingEventNames::StartLevel(c.level);
     auto win = TrackingEventNames::WinLevel(c.level);
     EXPECT_EQ(start.has_value(), c.start != nullptr) << c.level;
-    if (c.start) EXPECT_EQ(*start, c.start);
-    if (c.win) EXPECT_EQ(*win, c.win);
+    if (c.start) {
+      EXPECT_EQ(*start, c.start);
+    }
+    if (c.win) {
+      EXPECT_EQ(*win, c.win);
+    }
   }
 }
 
