@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameSound.h"
 #include "framework/core/KitConfigManager.h"
@@ -102,7 +102,7 @@ void GameEntry::OnAwake() {
   const int pick = engine::Random::Range(0, static_cast<int>(randomSkeletonAssets.size()));
   std::shared_ptr<const engine::SkeletonData> data;
   try {
-    data = KIT::KitResource::LoadInstance<engine::SkeletonData>(randomSkeletonAssets[pick].path);
+    data = KIT::KitResource::LoadInstance<engine::SkeletonAnimation>(randomSkeletonAssets[pick].path)->skeletonData();
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
     return;

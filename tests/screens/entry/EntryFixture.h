@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -89,6 +90,9 @@ class EntryTest : public testing_support::RuntimeTest {
 
   // The entry scene's object with GameEntry and its loading screen.
   GameEntry* Launch() {
+    engine::Templates::Register(kRunner, engine::Template{"Runner", true, [](engine::GameObject& root) {
+                                  root.AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataPath(kRunner);
+                                }});
     engine::SceneManager::Register(GameEntry::MAIN_SCENE, [this] {
       ++mainSceneLoads;
       if (onMainScene) onMainScene();
