@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/storage/Json.h"
+#include "platform/AdNetworkSettings.h"
 #include "platform/MediationSettings.h"
+#include "platform/StoreSettings.h"
 
 namespace platform {
 
@@ -39,12 +41,14 @@ struct ServiceSettings {
   AnalyticsSettings analytics;
   AttributionSettings attribution;
   MediationSettings mediation;
+  AdNetworkSettings adNetwork;
+  StoreSettings store;
   // The JSON-lines record of every event sent, in the player's data folder.
   std::string eventsFile = "service_events.jsonl";
 
   // This run's settings, read from "Settings/services" on first use.
   static ServiceSettings& Current();
 };
-MF_JSON_RECORD(ServiceSettings, analytics, attribution, mediation, eventsFile)
+MF_JSON_RECORD(ServiceSettings, analytics, attribution, mediation, adNetwork, store, eventsFile)
 
 }  // namespace platform
