@@ -10,6 +10,7 @@
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Runtime.h"
+#include "platform/ServiceSettings.h"
 
 int main(int argc, char** argv) {
   int frames = 600;
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   int ran = 0;
   {
     app::PlayerData playerData;
+    // Nobody is at the screen of a headless run to answer the consent form.
+    auto& adNetwork = platform::ServiceSettings::Current().adNetwork;
+    if (adNetwork.consentAnswer.empty()) adNetwork.consentAnswer = "consent";
     app::StartGame();
     auto& rt = engine::Runtime::Current();
     for (; ran < frames && !engine::QuitSignalled() && !rt.quitRequested(); ++ran) {

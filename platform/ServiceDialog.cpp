@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "platform/AdOverlay.h"
 #include "platform/AdWidgets.h"
-#include "platform/HouseAdArt.h"
 
 namespace platform {
 namespace {
@@ -24,6 +23,7 @@ constexpr float kLine = 21;
 constexpr float kButton = 46;
 constexpr float kGap = 10;
 constexpr const char* kCard = "Sprites/Ads/dialog_card";
+constexpr const char* kButtonArt = "Sprites/Ads/dialog_button";
 
 int LineCount(const std::string& text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -78,7 +78,7 @@ void ServiceDialog::BuildButtons() {
                                   {0.5f, 0},
                                   {0, kPadding + static_cast<float>(fromBottom) * (kButton + kGap)},
                                   {kWidth - 2 * kPadding, kButton}};
-    engine::Image* button = ad_widgets::Picture("Button" + std::to_string(i), card, house_art::kBadge, place,
+    engine::Image* button = ad_widgets::Picture("Button" + std::to_string(i), card, kButtonArt, place,
                                                 primary ? Hex(0x3d6bff) : Hex(0xe9e5f2), true);
     ad_widgets::Label("Label", &button->gameObject(), setup_.buttons[i], 17, engine::FontStyle::Bold,
                       primary ? engine::Color::white() : Hex(0x2b2233),

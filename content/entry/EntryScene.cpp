@@ -6,13 +6,21 @@
 #include "content/BattleTemplates.h"
 #include "content/arrow/ArrowTemplate.h"
 #include "content/board/BoardTemplates.h"
+#include "content/entry/AdCover.h"
 #include "content/entry/LoadingScreen.h"
+#include "content/services/AdvertServices.h"
 #include "content/ui/SceneEventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/Const.h"
+#include "services/gate/CheckQC.h"
+#include "services/gate/ConsentManager.h"
+#include "services/gate/ForceAppUpdate.h"
+#include "services/sdk/AnalyticsManager.h"
+#include "services/sdk/AppOpenAdManager.h"
+#include "services/sdk/SDKManager.h"
 
 namespace Content {
 namespace {
@@ -50,6 +58,32 @@ std::vector<PreloadData> RunningCharacters() {
   return list;
 }
 
+struct Services {
+  VelquorSDK::CheckQC* gate = nullptr;
+  VelquorSDK::Scripts::AppOpenAdManager* appOpen = nullptr;
+};
+
+// The outside services' objects, each kept across the scene load.
+Services BuildServices() {
+  auto sdk = engine::GameObject::CreateDetached("SDK");
+  sdk->AddComponent<VelquorSDK::AnalyticsManager>();
+  sdk->AddComponent<VelquorSDK::SDKManager>();
+  engine::GameObject::Attach(std::move(sdk));
+  BuildMediationManager();
+
+  auto gateObject = engine::GameObject::CreateDetached("CheckQC");
+  Services built;
+  built.gate = gateObject->AddComponent<VelquorSDK::CheckQC>();
+  built.gate->_isEnableQC = true;
+  gateObject->AddComponent<VelquorSDK::ConsentManager>();
+  auto* update = gateObject->AddComponent<InAppUpdate::ForceAppUpdate>();
+  update->checkQc = built.gate;
+  engine::GameObject::Attach(std::move(gateObject));
+
+  built.appOpen = engine::GameObject::Create("AppOpenAdManager")->AddComponent<VelquorSDK::Scripts::AppOpenAdManager>();
+  return built;
+}
+
 }  // namespace
 
 Game::Scripts::GameEntry* BuildEntryScene() {
@@ -57,12 +91,16 @@ Game::Scripts::GameEntry* BuildEntryScene() {
   RegisterBoardTemplates();
   RegisterRunnerTemplate();
   BuildSceneEventSystem();
+  const Services services = BuildServices();
+  BuildAdCover(RunningCharacters());
 
   // Built detached: the start-up base reads its lists and the loading
   // screen's parts in its creation step.
   auto object = engine::GameObject::CreateDetached("GameEntry");
   LoadingScreen screen = BuildLoadingScreen(*object);
   auto* entry = object->AddComponent<Game::Scripts::GameEntry>();
+  entry->checkQc = services.gate;
+  entry->appOpen = services.appOpen;
   entry->loadingContainer = screen.root;
   entry->img_fill = screen.fill;
   entry->txt_progress = screen.progress;

@@ -1,7 +1,10 @@
 #pragma once
-// The first scene of a run, "EntryScene": its event system, and the object
-// of the start-up (kept across the load of the main scene) with GameEntry
-// and the loading screen under it.
+// The first scene of a run, "EntryScene": its event system; the outside
+// services, each kept across the load of the main scene (analytics and the
+// SDK sinks, the mediation manager, the consent gate with the consent
+// manager and the forced update, the app-open adverts); the advert cover;
+// and the object of the start-up (kept as well) with GameEntry and the
+// loading screen under it.
 //
 // GameEntry's lists: the templates the game takes from the object pool (the
 // fighter and its bodies, the arrow, the damage number, the backgrounds and

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screen/KitSafeArea.h"
 #include "framework/screen/KitScaleCanvas.h"
@@ -109,6 +110,7 @@ LoadingScreen BuildLoadingScreen(GameObject& parent) {
   canvas->SetSortingOrder(LOADING_SCREEN_ORDER);
   root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
   root->AddComponent<KIT::KitScaleCanvas>();
+  root->AddComponent<engine::GraphicRaycaster>();
 
   // The picture covers the whole screen, notch included; the character runs
   // on its ground line whatever the screen's shape.

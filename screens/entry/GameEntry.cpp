@@ -24,7 +24,11 @@
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/LevelConfig.h"
+#include "game/battle/RemoteDataBaked.h"
 #include "game/data/GameData.h"
+#include "services/facade/KitSDK.h"
+#include "services/sdk/MediationManager.h"
+#include "services/sdk/VQ_Data.h"
 
 namespace Game::Scripts {
 namespace {
@@ -151,7 +155,43 @@ engine::Routine GameEntry::StartUp() {
     co_return;
   }
 
+  SubscribeHandlers();
   StartCoroutine(LoadAsynch(MAIN_SCENE));
+}
+
+void GameEntry::SubscribeHandlers() {
+  if (VelquorSDK::Scripts::AppOpenAdManager* service = appOpen.get()) {
+    engine::Ref<VelquorSDK::Scripts::AppOpenAdManager> ref = appOpen;
+    const engine::ListenerToken opened = service->OnAdOpenedEvent.Add([this] {
+      aoaOpened = true;
+      speed = 5;
+      paused = true;
+      if (auto* service = appOpen.get()) service->SetStopLoopLoadAOA(true);
+    });
+    const engine::ListenerToken closed = service->OnAdClosedEvent.Add([this] { paused = false; });
+    unhook_.push_back([ref, opened, closed] {
+      if (auto* service = ref.get()) {
+        service->OnAdOpenedEvent.Remove(opened);
+        service->OnAdClosedEvent.Remove(closed);
+      }
+    });
+  }
+  if (VelquorSDK::CheckQC* gate = checkQc.get()) {
+    engine::Ref<VelquorSDK::CheckQC> ref = checkQc;
+    const engine::ListenerToken fetched = gate->OnConfigFetched.Add([this] { OnRemoteConfigReady(); });
+    unhook_.push_back([ref, fetched] {
+      if (auto* gate = ref.get()) gate->OnConfigFetched.Remove(fetched);
+    });
+  }
+}
+
+void GameEntry::OnRemoteConfigReady() {
+  Game::Battle::RemoteDataBaked::UpdateRemoteConfigData();
+  using VelquorSDK::VQ_Data;
+  if (!VQ_Data::GetBoolData("show_open_ads") ||
+      (!VQ_Data::GetBoolData("show_open_ads_first_open") && KIT::Template::Scripts::KitSDK::AppOpenCount().Get() <= 1)) {
+    speed = 5;
+  }
 }
 
 engine::Routine GameEntry::PreloadAssetIE(std::vector<PreloadData> assets) {
@@ -197,9 +237,16 @@ void GameEntry::Update() {
   if (!isLoadingScene || paused) return;
   elapsed -= engine::Time::deltaTime() * speed;
   AddProgress((duration - elapsed) / duration * 100 - percent);
+  using VelquorSDK::MediationManager;
+  VelquorSDK::Scripts::AppOpenAdManager* service = appOpen.get();
+  if (MediationManager::IsInitialize() && !MediationManager::IsShowingAds() && !aoaOpened && service &&
+      service->CanShowAd()) {
+    service->ShowAppOpenAd();
+  }
   if (elapsed <= 0) {
     AddProgress(100);
     isLoadingScene = false;
+    if (auto* service = appOpen.get()) service->SetStopLoopLoadAOA(true);
   }
 }
 
@@ -218,6 +265,8 @@ void GameEntry::CheckDestroy() {
       this,
       [container] {
         if (engine::GameObject* screen = container.get()) engine::GameObject::Destroy(screen);
+        KIT::Template::Scripts::KitSDK::SetIsEnterGameUseForAdsResume(true);
+        KIT::Template::Scripts::KitSDK::ShowBanner();
       },
       2);
 }
@@ -245,6 +294,9 @@ void GameEntry::OnApplicationQuit() {
   engine::Log::Info("Save On Application Quit");
 }
 
-void GameEntry::OnDestroy() { KitEntryScene::OnDestroy(); }
+void GameEntry::OnDestroy() {
+  for (auto& unhook : std::exchange(unhook_, {})) unhook();
+  KitEntryScene::OnDestroy();
+}
 
 }  // namespace Game::Scripts

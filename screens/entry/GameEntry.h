@@ -17,8 +17,12 @@
 //     check, and the one-time grant of 15 gems (ApplicationValidateVersion);
 //  3. the configs "Configs/LevelConfig", "Configs/CharacterConfig" and
 //     "Configs/BackgroundConfig", one after the other;
-//  4. the advert and remote-configuration handlers are subscribed (so a gate
-//     that opened before this is not heard in this run);
+//  4. the handlers are subscribed (so a gate that opened before this is not
+//     heard in this run): an app-open advert that opens freezes the bar,
+//     sets speed 5 and stops the retries of failed app-open loads; its close
+//     lets the bar run again; the gate's opening parses the remote level
+//     data and sets speed 5 when "show_open_ads" is off, or when
+//     "show_open_ads_first_open" is off on the first launch;
 //  5. LoadAsynch("MainScene"): 2.5 s of game time on Android, 1 s elsewhere,
 //     then the single-mode load.
 // A config that fails in step 3 stops the sequence: the reason is shown on
@@ -28,13 +32,17 @@
 //
 // The bar, each frame while it runs and no app-open advert is open: the time
 // left (elapsed) drops by the scaled frame time times speed, percent follows
-// the share of duration that has passed, and it completes at 100. Speed
-// becomes 5 once an app-open advert has opened (the bar stands still while
-// it is open), and when the remote switches turn app-open adverts off.
+// the share of duration that has passed, and it completes at 100 (which
+// also stops the app-open load retries). Until an app-open advert has
+// opened, the app-open service is asked to show one in every frame in which
+// the mediation layer has started, no full-screen advert shows and an
+// app-open advert is ready; the service applies its own rules.
 //
 // Hand-off: once the bar is full and the main scene has reported ready
 // (TriggerNewSceneReady, then CheckDestroy), the loading screen is
-// destroyed at the end of that frame plus two frames.
+// destroyed at the end of that frame plus two frames; the player is then in
+// the game for the adverts, and the banner is asked for.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +54,9 @@
 #include "engine/ui/Text.h"
 #include "framework/core/KitEntryScene.h"
 #include "framework/core/KitString.h"
-#include "screens/entry/PreloadData.h"
+#include "services/gate/CheckQC.h"
+#include "services/sdk/AppOpenAdManager.h"
+#include "services/facade/PreloadData.h"
 
 namespace Game::Scripts {
 
@@ -65,6 +75,8 @@ class GameEntry : public KIT::KitEntryScene {
   GameEntry();
 
   // ---- scene data ----
+  engine::Ref<VelquorSDK::CheckQC> checkQc;
+  engine::Ref<VelquorSDK::Scripts::AppOpenAdManager> appOpen;
   engine::Ref<engine::Image> img_fill;
   engine::Ref<engine::Text> txt_progress;
   // Where the reason of a start-up that stopped is shown: the panel,
@@ -115,10 +127,13 @@ class GameEntry : public KIT::KitEntryScene {
   engine::Routine StartUp();
   engine::Routine PreloadAssetIE(std::vector<PreloadData> assets);
   engine::Routine LoadAsynch(std::string sceneName);
+  void SubscribeHandlers();
+  void OnRemoteConfigReady();
   void StopStartUp(const std::string& reason);
   void SaveRecord();
 
   std::string startupError_;
+  std::vector<std::function<void()>> unhook_;
 };
 
 }  // namespace Game::Scripts
