@@ -74,7 +74,8 @@ Services BuildServices() {
   auto gateObject = engine::GameObject::CreateDetached("CheckQC");
   Services built;
   built.gate = gateObject->AddComponent<VelquorSDK::CheckQC>();
-  built.gate->_isEnableQC = true;
+  // A fresh install shows adverts only once the service has said so.
+  built.gate->_isEnableQC = false;
   gateObject->AddComponent<VelquorSDK::ConsentManager>();
   auto* update = gateObject->AddComponent<InAppUpdate::ForceAppUpdate>();
   update->checkQc = built.gate;
