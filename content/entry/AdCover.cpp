@@ -72,15 +72,16 @@ KIT::Template::Scripts::AdLoading* BuildAdCover(std::vector<Game::Scripts::Prelo
   GameObject* safe = GameObject::Create("SafeArea", container);
   Stretch(safe);
   safe->AddComponent<KIT::KitSafeArea>();
-  GameObject* runner = GameObject::Create("Runner", safe);
-  auto* runnerRect = Place(runner, {0.5f, 0.5f}, {0, -80}, {420, 480});
+  // On the picture's ground line, as on the loading screen.
+  GameObject* runner = GameObject::Create("Runner", container);
+  auto* runnerRect = Place(runner, {0.5f, 540.0f / 1920.0f}, {0, 0}, {420, 480});
   runnerRect->SetPivot({0.5f, 0});
   auto* graphic = runner->AddComponent<engine::SkeletonGraphic>();
   graphic->SetPixelsPerUnit(95);
   graphic->SetRaycastTarget(false);
-  Line(safe, "Shadow", "Your game goes on after the advert", 52, {0.05f, 0.02f, 0.1f, 0.85f}, {4, -224});
-  Line(safe, "Message", "Your game goes on after the advert", 52, {1, 0.97f, 0.86f, 1}, {0, -220});
-  Line(safe, "Hint", "One moment...", 44, {1, 1, 1, 0.85f}, {0, -310});
+  Line(safe, "Shadow", "Your game goes on after the advert", 44, {0.05f, 0.02f, 0.1f, 0.85f}, {3, 297});
+  Line(safe, "Message", "Your game goes on after the advert", 44, {1, 0.97f, 0.86f, 1}, {0, 300});
+  Line(safe, "Hint", "One moment...", 40, {1, 1, 1, 0.85f}, {0, 220});
   container->SetActive(false);
 
   auto* cover = object->AddComponent<KIT::Template::Scripts::AdLoading>();

@@ -132,7 +132,7 @@ LoadingScreen BuildLoadingScreen(GameObject& parent) {
   ShadowedWords(&title->gameObject(), "Name", "MERGE FIGHT", 100, kCream);
 
   GameObject* progress = GameObject::Create("Progress", safe);
-  Place(progress, {0.5f, 0}, {0.5f, 0}, {0, 400}, {800, 90});
+  Place(progress, {0.5f, 0}, {0.5f, 0}, {0, 310}, {800, 90});
   Shadowed percent = ShadowedWords(progress, "Label", "0%", 64, Color::white());
   built.progress = percent.label;
   auto* copy = progress->AddComponent<ShadowCopy>();
@@ -140,7 +140,7 @@ LoadingScreen BuildLoadingScreen(GameObject& parent) {
   copy->shadow = percent.shadow;
 
   engine::Image* frame = Picture("Bar", safe, "bar_frame");
-  Place(&frame->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 300}, {820, 84});
+  Place(&frame->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 210}, {820, 84});
   engine::Image* fill = Picture("Fill", &frame->gameObject(), "bar_fill");
   Place(&fill->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {800, 60});
   fill->SetType(engine::Image::Type::Filled);
