@@ -21,6 +21,7 @@
 #include "framework/core/KitResource.h"
 #include "framework/core/KitSetting.h"
 #include "framework/core/RoutineUtils.h"
+#include "framework/core/StartupError.h"
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/LevelConfig.h"
@@ -119,7 +120,15 @@ void GameEntry::OnAwake() {
   graphic->SetColor(engine::Color{1, 1, 1, 1});
 }
 
-void GameEntry::OnNewGame() { GameData::Save(GameData::CreateGameData()); }
+void GameEntry::OnNewGame() {
+  // A record already stored without the first-run marker (a store from
+  // before the marker, or one that lost it) is the player's: it stays.
+  if (engine::Preferences::HasKey(GameData::KEY)) {
+    engine::Log::Warning("GameEntry: a save record is stored without the first-run marker; it is kept");
+    return;
+  }
+  GameData::Save(GameData::CreateGameData());
+}
 
 void GameEntry::OnStart() {
   KitEntryScene::OnStart();
@@ -135,10 +144,9 @@ engine::Routine GameEntry::StartUp() {
     engine::Log::Error(std::string("The game's sounds could not be loaded: ") + e.what());
   }
   KIT::KitSetting::LoadMediaData();
-  GameData::Load();
-  GameData::Instance()->CheckNewDay();
-  ApplicationValidateVersion();
 
+  // The configs come before the save record: a run that cannot start must
+  // neither read nor write the player's save (the gem grant saves at once).
   using namespace Game::Config;
   // Made before the co_await: g++ 12 destroys the temporaries of a co_await
   // operand twice (here the array of paths).
@@ -147,13 +155,19 @@ engine::Routine GameEntry::StartUp() {
   std::string failure;
   try {
     co_await configs;
+    // The fighters' bodies and arrows must exist before a fight can end.
+    KIT::KitConfigManager::Get<CharacterConfig>()->CheckAssetPaths();
   } catch (const std::exception& e) {
     failure = e.what();
   }
   if (!failure.empty()) {
-    StopStartUp(failure);
+    StopStartUp("the game's configs could not be loaded: " + failure);
     co_return;
   }
+
+  GameData::Load();
+  GameData::Instance()->CheckNewDay();
+  ApplicationValidateVersion();
 
   SubscribeHandlers();
   StartCoroutine(LoadAsynch(MAIN_SCENE));
@@ -274,14 +288,13 @@ void GameEntry::CheckDestroy() {
 void GameEntry::TriggerNewSceneReady() { isReadyNewScene = true; }
 
 void GameEntry::StopStartUp(const std::string& reason) {
-  startupError_ = reason;
-  engine::Log::Error("The game cannot start: " + reason);
+  KIT::StartupError::Report(reason);
   if (auto* label = txt_error.get()) label->SetText("The game cannot start.\n\n" + WrapLines(reason));
   if (auto* panel = errorPanel.get()) panel->SetActive(true);
 }
 
 void GameEntry::SaveRecord() {
-  if (!startupError_.empty()) return;
+  if (KIT::StartupError::Stopped()) return;
   GameData::Save();
 }
 

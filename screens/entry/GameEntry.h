@@ -13,10 +13,11 @@
 //  1. both preload lists start, not awaited: each path in order, trimmed,
 //     loaded as a template and registered in the object pool with no copies
 //     made; a path that fails is logged as an error and the next one goes on;
-//  2. the sound catalogue, the media settings, the save record with its day
-//     check, and the one-time grant of 15 gems (ApplicationValidateVersion);
+//  2. the sound catalogue and the media settings;
 //  3. the configs "Configs/LevelConfig", "Configs/CharacterConfig" and
-//     "Configs/BackgroundConfig", one after the other;
+//     "Configs/BackgroundConfig", one after the other, and the fighters'
+//     asset paths checked; then the save record with its day check, and the
+//     one-time grant of 15 gems (ApplicationValidateVersion);
 //  4. the handlers are subscribed (so a gate that opened before this is not
 //     heard in this run): an app-open advert that opens freezes the bar,
 //     sets speed 5 and stops the retries of failed app-open loads; its close
@@ -25,10 +26,10 @@
 //     "show_open_ads_first_open" is off on the first launch;
 //  5. LoadAsynch("MainScene"): 2.5 s of game time on Android, 1 s elsewhere,
 //     then the single-mode load.
-// A config that fails in step 3 stops the sequence: the reason is shown on
-// the loading screen (txt_error), nothing is subscribed, no scene is loaded,
-// and from then on the pause and quit saves write nothing, so the player's
-// save is never written over by a run that could not start.
+// A config that fails in step 3 stops the sequence: the reason goes to
+// KIT::StartupError and is shown on the loading screen (txt_error), the save
+// record is neither read nor written (the pause and quit saves write
+// nothing), nothing is subscribed and no scene is loaded.
 //
 // The bar, each frame while it runs and no app-open advert is open: the time
 // left (elapsed) drops by the scaled frame time times speed, percent follows
@@ -37,6 +38,9 @@
 // opened, the app-open service is asked to show one in every frame in which
 // the mediation layer has started, no full-screen advert shows and an
 // app-open advert is ready; the service applies its own rules.
+//
+// First run (no "app_new_game"): the first-run record is saved, unless a
+// record is stored already, which is kept.
 //
 // Hand-off: once the bar is full and the main scene has reported ready
 // (TriggerNewSceneReady, then CheckDestroy), the loading screen is
@@ -111,9 +115,6 @@ class GameEntry : public KIT::KitEntryScene {
   // The main scene's HUD is ready; the HUD calls CheckDestroy() right after.
   void TriggerNewSceneReady();
 
-  // Why the start-up stopped; empty while it has not.
-  const std::string& StartupError() const { return startupError_; }
-
  protected:
   void OnAwake() override;
   void OnStart() override;
@@ -132,7 +133,6 @@ class GameEntry : public KIT::KitEntryScene {
   void StopStartUp(const std::string& reason);
   void SaveRecord();
 
-  std::string startupError_;
   std::vector<std::function<void()>> unhook_;
 };
 

@@ -90,6 +90,15 @@ class EntryTest : public testing_support::RuntimeTest {
 
   // The entry scene's object with GameEntry and its loading screen.
   GameEntry* Launch() {
+    // The fighters' bodies and the arrow, as the start-up's config check
+    // wants them to exist (the content registers the real ones).
+    for (const char* kind : {"Melee", "Range"}) {
+      for (int tier = 0; tier <= 10; ++tier) {
+        const std::string path = std::string("Skeletons/Fighters/") + kind + (tier < 10 ? "_0" : "_") + std::to_string(tier);
+        engine::Templates::Register(path, engine::Template{path.substr(19), true, [](engine::GameObject&) {}});
+      }
+    }
+    engine::Templates::Register("Prefabs/Arrow", engine::Template{"Arrow", true, [](engine::GameObject&) {}});
     engine::Templates::Register(kRunner, engine::Template{"Runner", true, [](engine::GameObject& root) {
                                   root.AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataPath(kRunner);
                                 }});
@@ -125,6 +134,12 @@ class EntryTest : public testing_support::RuntimeTest {
     for (int i = 0; i < count; ++i) engine::Runtime::Current().Step(kFrame);
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+  // Frames until the configs have loaded and the save record is read.
+  void UntilRecord() {
+    for (int i = 0; i < 60 && !GameData::Instance(); ++i) Frames(1);
+    ASSERT_TRUE(GameData::Instance());
+  }
 
   // Frames until the main scene has been loaded; false after `seconds`.
   bool UntilMainScene(float seconds = 5) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/KitPool.h"
 #include "framework/core/RoutineUtils.h"
+#include "framework/core/StartupError.h"
 
 namespace entry_test {
 namespace {
@@ -32,7 +33,7 @@ constexpr const char* kSaved =
 
 TEST_F(EntryTest, FirstLaunchStoresTheFirstRunRecordWithTheGrantAndItsMarkerInOneFlush) {
   Launch();
-  Frames(1);
+  UntilRecord();
   // Nothing else has saved: this is what a process killed now leaves.
   auto disk = Flushed();
   auto record = StoredRecord(*disk);
@@ -45,7 +46,7 @@ TEST_F(EntryTest, FirstLaunchStoresTheFirstRunRecordWithTheGrantAndItsMarkerInOn
   // Killed before any other save, then started again: no second grant.
   Relaunch();
   Launch();
-  Frames(1);
+  UntilRecord();
   EXPECT_EQ(GameData::Instance()->gem, GameEntry::GEM_GRANT);
   EXPECT_EQ(StoredRecord(*Flushed())->gem, GameEntry::GEM_GRANT);
 }
@@ -55,7 +56,7 @@ TEST_F(EntryTest, AnUpdatedGameGrantsTheGemsOnceOnTopOfTheSave) {
   engine::Preferences::SetString(GameData::KEY, kSaved);
   engine::Preferences::Save();
   Launch();
-  Frames(1);
+  UntilRecord();
   auto record = StoredRecord(*Flushed());
   ASSERT_TRUE(record);
   EXPECT_EQ(record->gem, 31 + GameEntry::GEM_GRANT);
@@ -65,8 +66,18 @@ TEST_F(EntryTest, AnUpdatedGameGrantsTheGemsOnceOnTopOfTheSave) {
 
   Relaunch();
   Launch();
-  Frames(1);
+  UntilRecord();
   EXPECT_EQ(GameData::Instance()->gem, 31 + GameEntry::GEM_GRANT);
+}
+
+TEST_F(EntryTest, ASaveWithoutTheFirstRunMarkerIsKept) {
+  engine::Preferences::SetString(GameData::KEY, kSaved);
+  engine::Preferences::Save();
+  Launch();
+  UntilRecord();
+  EXPECT_EQ(GameData::Instance()->level, 23);
+  EXPECT_EQ(StoredRecord(*Flushed())->gem, 31 + GameEntry::GEM_GRANT);
+  EXPECT_EQ(Flushed()->GetInt("app_new_game"), 1);
 }
 
 TEST_F(EntryTest, TheBarFollowsTheScaledClockAndStopsAtItsEnd) {
@@ -158,12 +169,13 @@ TEST_F(EntryTest, AConfigThatDoesNotLoadStopsTheStartUpWithItsReasonAndLeavesThe
   Launch();
   Seconds(12);
   EXPECT_EQ(mainSceneLoads, 0);
-  EXPECT_NE(entry->StartupError().find("Configs/CharacterConfig"), std::string::npos) << entry->StartupError();
+  const std::string& reason = KIT::StartupError::Text();
+  EXPECT_NE(reason.find("Configs/CharacterConfig"), std::string::npos) << reason;
   EXPECT_TRUE(entry->errorPanel->activeSelf());
   EXPECT_NE(entry->txt_error->text().find("CharacterConfig"), std::string::npos) << entry->txt_error->text();
   EXPECT_EQ(entry->percent, 100) << "the bar still fills";
 
-  GameData::Instance()->gem = 0;
+  EXPECT_FALSE(GameData::Instance()) << "the save record was read";
   engine::Runtime::Current().SendApplicationPause(true);
   engine::Runtime::Current().SendApplicationQuit();
   EXPECT_EQ(Flushed()->GetString(GameData::KEY), kSaved);
