@@ -14,6 +14,10 @@ const StoreSettings& Settings() { return ServiceSettings::Current().store; }
 
 float Latency() { return Settings().latency > 0 ? Settings().latency : 0; }
 
+// The store's answer time. Each wait is a named task before its co_await:
+// g++ 12 destroys the temporaries of a co_await operand twice.
+engine::Task<> Answering() { return engine::DelayRealtime(Latency()); }
+
 void Record(const std::string& event, const std::string& detail = "") {
   SentEvent sent{"store", event};
   if (!detail.empty()) sent.params["detail"] = detail;
@@ -42,7 +46,8 @@ StoreClient& StoreClient::Instance() { return engine::Runtime::Current().Global<
 
 engine::Task<StoreResult<AppUpdateInfo>> StoreClient::GetAppUpdateInfo() {
   calls_.push_back("GetAppUpdateInfo");
-  co_await engine::DelayRealtime(Latency());
+  engine::Task<> answering = Answering();
+  co_await answering;
   StoreResult<AppUpdateInfo> result;
   if (Settings().updateInfoFails) {
     result.Error = AppUpdateErrorCode::ErrorApiNotAvailable;
@@ -61,20 +66,27 @@ engine::Task<AppUpdateErrorCode> StoreClient::StartUpdate(const AppUpdateInfo& i
   calls_.push_back("StartUpdate");
   if (info.availability != UpdateAvailability::UpdateAvailable || !info.IsUpdateTypeAllowed(options) ||
       updatePanel_) {
-    co_await engine::DelayRealtime(Latency());
+    engine::Task<> answering = Answering();
+  co_await answering;
     Record("update_refused");
     co_return AppUpdateErrorCode::ErrorApiNotAvailable;
   }
-  engine::TaskCompletionSource<AppUpdateErrorCode> tapped;
-  ServiceDialog::Setup setup{"Update required",
-                             "A new version of Merge Fight is out.\n"
-                             "Update now to keep playing.",
-                             {UPDATE_BUTTON}};
-  updatePanel_ = ServiceDialog::Open("UpdatePanel", setup, [tapped](int) mutable {
-    tapped.TrySetResult(Outcome(Settings().updateOutcome));
-  });
+  // Only the panel holds the source: a panel that goes unanswered (the run
+  // ends) cancels the request instead of keeping it waiting.
+  engine::Task<AppUpdateErrorCode> tap;
+  {
+    engine::TaskCompletionSource<AppUpdateErrorCode> tapped;
+    tap = tapped.task();
+    ServiceDialog::Setup setup{"Update required",
+                               "A new version of Merge Fight is out.\n"
+                               "Update now to keep playing.",
+                               {UPDATE_BUTTON}};
+    updatePanel_ = ServiceDialog::Open("UpdatePanel", setup, [tapped](int) mutable {
+      tapped.TrySetResult(Outcome(Settings().updateOutcome));
+    });
+  }
   Record("update_panel_shown");
-  const AppUpdateErrorCode outcome = co_await tapped.task();
+  const AppUpdateErrorCode outcome = co_await tap;
   Record("update_result", ToString(outcome));
   if (ServiceDialog* panel = updatePanel_.get()) {
     if (outcome == AppUpdateErrorCode::NoError) {
@@ -89,7 +101,8 @@ engine::Task<AppUpdateErrorCode> StoreClient::StartUpdate(const AppUpdateInfo& i
 
 engine::Task<StoreResult<ReviewInfo>> StoreClient::RequestReviewFlow() {
   calls_.push_back("RequestReviewFlow");
-  co_await engine::DelayRealtime(Latency());
+  engine::Task<> answering = Answering();
+  co_await answering;
   StoreResult<ReviewInfo> result;
   if (Settings().reviewFails) {
     result.Error = AppUpdateErrorCode::ErrorApiNotAvailable;
@@ -104,15 +117,21 @@ engine::Task<StoreResult<ReviewInfo>> StoreClient::RequestReviewFlow() {
 engine::Task<AppUpdateErrorCode> StoreClient::LaunchReviewFlow(const ReviewInfo& info) {
   calls_.push_back("LaunchReviewFlow");
   if (info.ticket <= 0 || reviewPanel_) {
-    co_await engine::DelayRealtime(Latency());
+    engine::Task<> answering = Answering();
+  co_await answering;
     co_return AppUpdateErrorCode::ErrorApiNotAvailable;
   }
-  engine::TaskCompletionSource<int> tapped;
-  ServiceDialog::Setup setup{"Enjoying Merge Fight?", "Tap a star to rate it on the store.",
-                             {"5 stars", "4 stars", "3 stars", "2 stars", "1 star", REVIEW_LATER_BUTTON}};
-  reviewPanel_ = ServiceDialog::Open("ReviewPanel", setup, [tapped](int choice) mutable { tapped.TrySetResult(choice); });
+  engine::Task<int> tap;
+  {
+    engine::TaskCompletionSource<int> tapped;
+    tap = tapped.task();
+    ServiceDialog::Setup setup{"Enjoying Merge Fight?", "Tap a star to rate it on the store.",
+                               {"5 stars", "4 stars", "3 stars", "2 stars", "1 star", REVIEW_LATER_BUTTON}};
+    reviewPanel_ =
+        ServiceDialog::Open("ReviewPanel", setup, [tapped](int choice) mutable { tapped.TrySetResult(choice); });
+  }
   Record("review_panel_shown");
-  const int choice = co_await tapped.task();
+  const int choice = co_await tap;
   Record(choice < 5 ? "review_rated" : "review_later", choice < 5 ? std::to_string(5 - choice) : "");
   if (ServiceDialog* panel = reviewPanel_.get()) panel->Close();
   reviewPanel_.reset();

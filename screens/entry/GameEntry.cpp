@@ -244,7 +244,10 @@ engine::Routine GameEntry::LoadAsynch(std::string sceneName) {
     engine::Log::Error("GameEntry: no scene named " + sceneName);
     co_return;
   }
-  co_await engine::WaitUntil([loading] { return loading->isDone; });
+  // Named before the co_await: g++ 12 destroys the temporaries of a
+  // co_await operand twice (here the predicate holding the operation).
+  engine::WaitUntil loaded([loading] { return loading->isDone; });
+  co_await loaded;
 }
 
 void GameEntry::Update() {
