@@ -60,9 +60,19 @@ KIT::Template::Scripts::AdLoading* BuildAdCover(std::vector<Game::Scripts::Prelo
 
   GameObject* container = GameObject::Create("Cover", object.get());
   Stretch(container);
-  // Takes every touch while the cover is up.
-  auto* backdrop = container->AddComponent<engine::Image>();
-  backdrop->SetSprite(engine::Resources::Load<engine::Sprite>(std::string(LOADING_SPRITES) + "loading_bg"));
+  // Takes every touch while the cover is up: the loading screen's sky and
+  // picture, dimmed.
+  container->AddComponent<engine::Image>()->SetColor(LOADING_SKY);
+  GameObject* picture = GameObject::Create("Background", container);
+  auto* pictureRect = RectTransform::Of(*picture);
+  pictureRect->SetAnchorMin({0, 0});
+  pictureRect->SetAnchorMax({1, 0});
+  pictureRect->SetPivot({0.5f, 0});
+  pictureRect->SetSizeDelta({0, 1920});
+  pictureRect->SetAnchoredPosition({0, 0});
+  auto* backdrop = picture->AddComponent<engine::Image>();
+  backdrop->SetSprite(engine::Resources::Load<engine::Sprite>(std::string(LOADING_SPRITES) + "background"));
+  backdrop->SetRaycastTarget(false);
   GameObject* dim = GameObject::Create("Dim", container);
   Stretch(dim);
   auto* shade = dim->AddComponent<engine::Image>();
@@ -73,8 +83,8 @@ KIT::Template::Scripts::AdLoading* BuildAdCover(std::vector<Game::Scripts::Prelo
   Stretch(safe);
   safe->AddComponent<KIT::KitSafeArea>();
   // On the picture's ground line, as on the loading screen.
-  GameObject* runner = GameObject::Create("Runner", container);
-  auto* runnerRect = Place(runner, {0.5f, 540.0f / 1920.0f}, {0, 0}, {420, 480});
+  GameObject* runner = GameObject::Create("Runner", picture);
+  auto* runnerRect = Place(runner, {0.5f, 390.0f / 1920.0f}, {0, 0}, {420, 480});
   runnerRect->SetPivot({0.5f, 0});
   auto* graphic = runner->AddComponent<engine::SkeletonGraphic>();
   graphic->SetPixelsPerUnit(95);

@@ -19,14 +19,17 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Color kShadow{0.08f, 0.03f, 0.16f, 0.85f};
-constexpr Color kCream{1.0f, 0.97f, 0.86f, 1};
-// Where the ground of the background lies, as a fraction of its height.
-constexpr float kGroundLine = 540.0f / 1920.0f;
+// The kit's outline of white labels and its ink on cream panels.
+constexpr Color kOutline{0x2b / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 1};
+constexpr Color kInk = kOutline;
+// Where the near hill of the background lies, as a fraction of its height.
+constexpr float kGroundLine = 390.0f / 1920.0f;
 constexpr float kRunnerPixelsPerUnit = 95;
 
-std::shared_ptr<const engine::Sprite> Art(const char* name) {
-  return engine::Resources::Load<engine::Sprite>(std::string(LOADING_SPRITES) + name);
+constexpr const char* kErrorFrame = "Sprites/UI/Popup/frame_small";
+
+std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
+  return engine::Resources::Load<engine::Sprite>(name.find('/') == std::string::npos ? LOADING_SPRITES + name : name);
 }
 
 RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
@@ -47,7 +50,7 @@ void Stretch(GameObject* object) {
   rect->SetAnchoredPosition({0, 0});
 }
 
-engine::Image* Picture(const char* name, GameObject* parent, const char* sprite) {
+engine::Image* Picture(const char* name, GameObject* parent, const std::string& sprite) {
   GameObject* object = GameObject::Create(name, parent);
   auto* image = object->AddComponent<engine::Image>();
   image->SetSprite(Art(sprite));
@@ -70,35 +73,6 @@ engine::Text* Words(GameObject* parent, const char* name, const std::string& tex
   return label;
 }
 
-// Keeps a shadow's text equal to its label's.
-class ShadowCopy : public engine::Component {
- public:
-  engine::Ref<engine::Text> source;
-  engine::Ref<engine::Text> shadow;
-
- protected:
-  void LateUpdate() override {
-    engine::Text* from = source.get();
-    engine::Text* to = shadow.get();
-    if (from && to && to->text() != from->text()) to->SetText(from->text());
-  }
-};
-
-// A label with a dark copy of itself a little below and to the right, so it
-// reads on light and dark ground alike. The shadow follows the label's text
-// through its own component: callers that change the text change both.
-struct Shadowed {
-  engine::Text* shadow;
-  engine::Text* label;
-};
-
-Shadowed ShadowedWords(GameObject* parent, const char* name, const std::string& text, int size, Color color) {
-  const float drop = static_cast<float>(size) * 0.07f;
-  engine::Text* shadow = Words(parent, "Shadow", text, size, kShadow, {drop, -drop});
-  engine::Text* label = Words(parent, name, text, size, color, {0, 0});
-  return {shadow, label};
-}
-
 }  // namespace
 
 LoadingScreen BuildLoadingScreen(GameObject& parent) {
@@ -112,11 +86,19 @@ LoadingScreen BuildLoadingScreen(GameObject& parent) {
   root->AddComponent<KIT::KitScaleCanvas>();
   root->AddComponent<engine::GraphicRaycaster>();
 
-  // The picture covers the whole screen, notch included; the character runs
-  // on its ground line whatever the screen's shape.
-  engine::Image* background = Picture("Background", root, "loading_bg");
-  Stretch(&background->gameObject());
-  background->SetRaycastTarget(true);  // nothing beneath takes a touch
+  // The sky's colour over the whole screen, nothing beneath takes a touch;
+  // the picture stands on the bottom edge at its own height, spread over the
+  // width, so a taller phone shows more sky.
+  GameObject* sky = GameObject::Create("Sky", root);
+  Stretch(sky);
+  sky->AddComponent<engine::Image>()->SetColor(LOADING_SKY);
+  engine::Image* background = Picture("Background", sky, "background");
+  auto* backgroundRect = RectTransform::Of(background->gameObject());
+  backgroundRect->SetAnchorMin({0, 0});
+  backgroundRect->SetAnchorMax({1, 0});
+  backgroundRect->SetPivot({0.5f, 0});
+  backgroundRect->SetSizeDelta({0, 1920});
+  backgroundRect->SetAnchoredPosition({0, 0});
   GameObject* runner = GameObject::Create("Runner", &background->gameObject());
   Place(runner, {0.5f, kGroundLine}, {0.5f, 0}, {0, 0}, {420, 480});
   built.runner = runner->AddComponent<engine::SkeletonGraphic>();
@@ -127,31 +109,28 @@ LoadingScreen BuildLoadingScreen(GameObject& parent) {
   Stretch(safe);
   safe->AddComponent<KIT::KitSafeArea>();
 
-  engine::Image* title = Picture("Title", safe, "title_plate");
-  Place(&title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -170}, {900, 300});
-  ShadowedWords(&title->gameObject(), "Name", "MERGE FIGHT", 100, kCream);
+  engine::Image* logo = Picture("Logo", safe, "logo");
+  Place(&logo->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -110}, {900, 560});
 
   GameObject* progress = GameObject::Create("Progress", safe);
-  Place(progress, {0.5f, 0}, {0.5f, 0}, {0, 310}, {800, 90});
-  Shadowed percent = ShadowedWords(progress, "Label", "0%", 64, Color::white());
-  built.progress = percent.label;
-  auto* copy = progress->AddComponent<ShadowCopy>();
-  copy->source = percent.label;
-  copy->shadow = percent.shadow;
+  Place(progress, {0.5f, 0}, {0.5f, 0}, {0, 210}, {800, 90});
+  built.progress = Words(progress, "Label", "0%", 64, Color::white(), {0, 0});
+  built.progress->SetOutline(kOutline, 5);
 
   engine::Image* frame = Picture("Bar", safe, "bar_frame");
-  Place(&frame->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 210}, {820, 84});
+  Place(&frame->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 120}, {800, 84});
   engine::Image* fill = Picture("Fill", &frame->gameObject(), "bar_fill");
-  Place(&fill->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {800, 60});
+  // In the frame's opening: 12 px from its left and top edges.
+  Place(&fill->gameObject(), {0, 1}, {0, 1}, {12, -12}, {776, 56});
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
   fill->SetFillAmount(0);
   built.fill = fill;
 
-  engine::Image* panel = Picture("Error", safe, "error_panel");
-  Place(&panel->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 520});
-  engine::Text* reason = Words(&panel->gameObject(), "Reason", "", 38, Color::white(), {0, 0});
+  engine::Image* panel = Picture("Error", safe, kErrorFrame);
+  Place(&panel->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {840, 640});
+  engine::Text* reason = Words(&panel->gameObject(), "Reason", "", 34, kInk, {0, 7});
   built.errorPanel = &panel->gameObject();
   built.error = reason;
   panel->gameObject().SetActive(false);

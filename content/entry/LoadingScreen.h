@@ -3,15 +3,19 @@
 // to other shapes by the screen adaptation (a canvas scaler matched by the
 // screen's shape, the content kept in the safe area):
 //
+// The pictures are the interface art kit's (Sprites/UI/Loading):
+//
 //   LoadingScreen    overlay canvas over the board and the HUD, under the
 //                    advert overlay
-//     Background     dusk sky, hills and the ground, over the whole screen
-//       Runner       the running character, standing on the ground
+//     Sky            the sky's colour over the whole screen
+//       Background   sky, hills and a castle, on the bottom edge
+//         Runner     the running character, on the near hill
 //     SafeArea       KitSafeArea
-//       Title        the game's name on its plate, at the top
-//       Progress     the percentage label, over the bar
+//       Logo         the game's name, at the top
+//       Progress     the percentage label (white, outlined), over the bar
 //       Bar          its frame, and the Fill (a horizontal fill from the left)
-//       Error        panel with the reason a start-up stopped; inactive
+//       Error        a popup frame with the reason a start-up stopped;
+//                    inactive
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
@@ -21,6 +25,8 @@ namespace Content {
 
 inline constexpr int LOADING_SCREEN_ORDER = 30000;
 inline constexpr const char* LOADING_SPRITES = "Sprites/UI/Loading/";
+// The top of the loading picture's sky.
+inline constexpr engine::Color LOADING_SKY{0x49 / 255.0f, 0xa8 / 255.0f, 0xf0 / 255.0f, 1};
 
 struct LoadingScreen {
   engine::GameObject* root = nullptr;

@@ -91,7 +91,6 @@ class StartupScreenshots : public testing_support::RuntimeTest {
 TEST_F(StartupScreenshots, TheLoadingScreenAtThirtyPercent) {
   ASSERT_TRUE(Until([] { return GameEntry::Instance()->percent >= 30; }));
   const DrawList list = Shoot("loading_screen_30.png");
-  EXPECT_TRUE(DrawsText(list, "MERGE FIGHT"));
   EXPECT_TRUE(DrawsText(list, "30"));
   EXPECT_TRUE(DrawsText(list, "%"));
   // The bar's fill covers about 30 % of its width.
@@ -99,7 +98,7 @@ TEST_F(StartupScreenshots, TheLoadingScreenAtThirtyPercent) {
     return c.sprite && c.sprite->path == "Sprites/UI/Loading/bar_fill";
   });
   ASSERT_NE(fill, list.commands.end());
-  EXPECT_NEAR(fill->Bounds().width / 800, 0.3, 0.03);
+  EXPECT_NEAR(fill->Bounds().width / 776, 0.3, 0.03);
 }
 
 TEST_F(StartupScreenshots, TheConsentFormOverTheLoadingScreen) {
