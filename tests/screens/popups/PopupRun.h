@@ -4,7 +4,8 @@
 // interface with the game's input module, the save record, a preference
 // store on disk (Flushed() sees only what was flushed) and a local clock
 // that starts at 2024-03-10 12:00:00 and follows the scaled game time, plus
-// whatever the test adds with AdvanceClock (time spent in the background).
+// whatever the test adds with AdvanceClock (time spent in the background);
+// the sound device writes down every clip it plays.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -16,13 +17,19 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Text.h"
+#include "framework/core/KitConfigManager.h"
 #include "framework/core/KitSetting.h"
 #include "framework/core/KitTime.h"
 #include "framework/ui/KitButton.h"
 #include "framework/ui/UICustomInputModule.h"
+#include "game/config/BackgroundConfig.h"
+#include "game/config/CharacterConfig.h"
+#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "tests/engine/ui/UiScene.h"
+#include "tests/framework/ui/UiKitFixture.h"
 #include "tests/services/sdk/MediationFixture.h"
 
 namespace popups_test {
@@ -42,6 +49,7 @@ class PopupRun : public services_test::MediationRun {
       const auto game = std::chrono::microseconds(std::llround(static_cast<double>(engine::Time::time()) * 1e6));
       return start_ + game + offset_;
     });
+    engine::SoundManager::Instance().UseDevice(std::make_unique<uikit_test::RecordingDevice>(&played));
     KIT::KitSetting::SetPlaySound(true);
     auto* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
@@ -68,6 +76,16 @@ class PopupRun : public services_test::MediationRun {
     RunCycle();
     StartAds();
     Seconds(0.5f);
+  }
+
+  // The shipped level, fighter and background configs.
+  static void LoadConfigs() {
+    using namespace Game::Config;
+    engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
+        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
+    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) engine::HeadlessBackend::Step();
+    ASSERT_TRUE(load.IsCompleted());
+    load.Result();
   }
 
   int AdvertCalls(const std::string& what) const {
@@ -132,6 +150,7 @@ class PopupRun : public services_test::MediationRun {
   }
 
   engine::Canvas* canvas = nullptr;
+  std::vector<std::string> played;  // sound clips, in order of playing
 
  private:
   std::unique_ptr<engine::PreferenceStore> store_;
