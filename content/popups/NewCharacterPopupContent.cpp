@@ -30,8 +30,8 @@ NewCharacterPopup* BuildNewCharacterPopup(engine::GameObject& parent) {
   popup->txt_Heart = Label(block, "txt_Heart", "", {200, -170}, {180, 70}, 52);
   popup->btn_Cool = Button(block, "btn_Cool", "button_green", {0, -330}, {400, 150}, "COOL!", 60);
 
-  engine::Image* ribbon = Picture(body, "Ribbon", "ribbon", {0, 470}, {760, 160});
-  Label(ribbon->gameObject(), "Title", "NEW FIGHTER!", {0, 16}, {660, 110}, 58);
+  // The ribbon over the card's top edge, which stays above a medium rectangle.
+  Title(body, {kCard.x, 2 * 480}, "NEW FIGHTER!");
   return popup;
 }
 

@@ -109,7 +109,10 @@ KIT::KitButton* CloseButton(engine::GameObject& container, engine::Vector2 size)
 
 engine::Text* Title(engine::GameObject& container, engine::Vector2 size, const std::string& title) {
   engine::Image* ribbon = Picture(container, "Ribbon", "ribbon", {0, size.y / 2 - 10}, {760, 160});
-  return Label(ribbon->gameObject(), "Title", title, {0, 16}, {660, 110}, 58);
+  engine::Text* label = Label(ribbon->gameObject(), "Title", title, {0, 16}, {620, 110}, 58);
+  // A long title takes a smaller size so it stays on the ribbon.
+  while (label->fontSize() > 36 && label->preferredWidth() > 600) label->SetFontSize(label->fontSize() - 2);
+  return label;
 }
 
 Frame MakeFrame(engine::GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
