@@ -15,62 +15,76 @@ namespace Content {
 namespace {
 
 using namespace PopupKit;
+using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Vector2 kBody{960, 1080};
-constexpr float kItemX[] = {-315, -105, 105, 315};
-constexpr float kStripY = 70, kItemsY = -165;
+// In the large frame's units, from its centre.
+constexpr float kRewardX[] = {-330, -110, 110, 330};
+constexpr float kNodeX[] = {-270, -90, 90, 270};
+constexpr float kStripY = 90, kRewardsY = -100;
 
-// The free gem: a card with the gem, its words and the claim toggle, whose
-// unchecked look carries the countdown.
+// The free gem: the card with its gift, and the claim toggle whose two looks
+// carry the words in the card's middle: "Ready!" while the gem waits, the
+// countdown while it does not.
 void BuildFreeCard(engine::GameObject& body, DailyRewardPopup& popup) {
-  engine::GameObject& card = Picture(body, "FreeCard", "card_free", {0, 325}, {820, 250})->gameObject();
-  Picture(card, "Gem", "gem", {-318, 8}, {130, 130});
-  Label(card, "Amount", "x1", {-250, -48}, {120, 60}, 44);
-  Label(card, "Caption", "FREE GEM", {-80, 38}, {300, 70}, 46);
-  Label(card, "Every", "every hour", {-80, -28}, {300, 50}, 34, kSoft, 4);
-  KIT::KitButton* free = Toggle(card, "btn_claim_free", {232, 2}, {300, 120}, "button_green", "button_grey");
-  Label(free->gameObject().transform().Find("active")->gameObject(), "Caption", "CLAIM", {0, 6}, {280, 100}, 50);
-  engine::GameObject& waiting = free->gameObject().transform().Find("inactive")->gameObject();
-  Label(waiting, "Next", "NEXT IN", {0, 30}, {280, 40}, 26, kSoft, 3);
-  popup.txt_free_interval_time = Label(waiting, "txt_free_interval_time", "00:00", {0, -10}, {280, 60}, 46);
+  engine::GameObject& card = Picture(body, "FreeCard", "Daily/free_card", {0, 300})->gameObject();
+  Label(card, "Caption", "Free gem", {-25, 45}, {290, 70}, 44);
+  KIT::KitButton* free = Toggle(card, "btn_claim_free", {250, -4}, {280, 120}, "Popup/button_primary_small",
+                                "Popup/button_disabled");
+  engine::GameObject& ready = ActiveLook(*free);
+  Label(ready, "Caption", "Claim", {0, 8}, {240, 72}, 42);
+  Label(ready, "Ready", "Ready!", {-275, -46}, {290, 70}, 44, kGold);
+  engine::GameObject& waiting = InactiveLook(*free);
+  Label(waiting, "Caption", "Claim", {0, 8}, {240, 72}, 42, {0.86f, 0.86f, 0.9f, 1});
+  popup.txt_free_interval_time = Label(waiting, "txt_free_interval_time", "00:00", {-275, -46}, {290, 70}, 44);
   popup.btn_claim_free = free;
 }
 
-// The strip over the advert rewards: a rail with a slot per reward; the
-// nodes light up as rewards are reached and the checks mark the claimed.
+// The strip over the advert rewards: nodes for the rewards reached, checks
+// for those claimed.
 void BuildStrip(engine::GameObject& body, DailyRewardPopup& popup) {
-  engine::GameObject& strip = Box(body, "RewardProgress", {0, kStripY}, {760, 90})->gameObject();
+  engine::GameObject& strip = Picture(body, "RewardProgress", "Daily/track", {0, kStripY})->gameObject();
   auto* progress = strip.AddComponent<DailyRewardProgress>();
-  Picture(strip, "Track", "track", {0, 0}, {640, 24});
-  for (int i = 0; i < 4; ++i) Picture(strip, "Slot", "slot", {kItemX[i], 0}, {64, 64});
   for (int i = 0; i < 4; ++i) {
-    progress->nodes.push_back(&Picture(strip, "Node" + std::to_string(i), "node", {kItemX[i], 0}, {64, 64})->gameObject());
+    progress->nodes.push_back(&Picture(strip, "Node" + std::to_string(i), "Daily/node", {kNodeX[i], 0})->gameObject());
   }
   for (int i = 0; i < 4; ++i) {
-    progress->checkes.push_back(&Picture(strip, "Check" + std::to_string(i), "check", {kItemX[i], 0}, {72, 72})->gameObject());
+    progress->checkes.push_back(
+        &Picture(strip, "Check" + std::to_string(i), "Daily/check", {kNodeX[i], 0})->gameObject());
   }
   popup.rewardProgress = progress;
 }
 
-// One advert reward: the card, the gem and its amount, the claimed stamp
-// and over it the claim toggle.
-DailyRewardAdsItemView* BuildItem(engine::GameObject& body, int i) {
-  engine::GameObject& card = Picture(body, "Reward" + std::to_string(i), "card", {kItemX[i], kItemsY}, {200, 330})->gameObject();
+// The gem and "x" its amount on a reward card.
+engine::Text* Amount(engine::GameObject& card, int gem) {
+  Picture(card, "Gem", "Currency/gem", {0, 30});
+  Label(card, "Times", "x", {-32, -58}, {60, 44}, 36, kWhite, true, TextAnchor::MiddleRight);
+  return Label(card, "Amount", std::to_string(gem), {48, -58}, {96, 44}, 36, kWhite, true, TextAnchor::MiddleLeft);
+}
+
+// One advert reward. The card shows its gem and amount under the claimed
+// look (the kit's veil with its check); the claim toggle covers both with a
+// face of its own (the same card) and carries the claim button at the
+// bottom edge, so the claimed look shows exactly when the toggle is hidden.
+DailyRewardAdsItemView* BuildReward(engine::GameObject& body, int i) {
+  const int gem = Game::Battle::Const::DAILY_ADS_GEM[i];
+  engine::GameObject& card =
+      Picture(body, "Reward" + std::to_string(i), "Daily/reward_card", {kRewardX[i], kRewardsY})->gameObject();
   auto* view = card.AddComponent<DailyRewardAdsItemView>();
-  Picture(card, "Gem", "gem", {0, 80}, {110, 110});
-  view->txt_quantity = Label(card, "txt_quantity", std::to_string(Game::Battle::Const::DAILY_ADS_GEM[i]), {0, -6},
-                             {180, 70}, 60, kGold);
-  engine::GameObject& claimed = Picture(card, "claimed_obj", "claimed", {0, -106}, {168, 80})->gameObject();
-  Picture(claimed, "Check", "check", {-52, 0}, {56, 56});
-  Label(claimed, "Caption", "DONE", {22, 0}, {104, 60}, 32);
-  view->claimed_obj = &claimed;
-  KIT::KitButton* toggle = Toggle(card, "btn_claim", {0, -108}, {180, 90}, "button_small_orange", "button_small_grey");
-  engine::GameObject& ready = toggle->gameObject().transform().Find("active")->gameObject();
-  Picture(ready, "Play", "play", {-42, 4}, {52, 52});
-  Label(ready, "Caption", "AD", {26, 4}, {90, 60}, 40);
-  engine::GameObject& locked = toggle->gameObject().transform().Find("inactive")->gameObject();
-  Label(locked, "Caption", "AD", {0, 4}, {120, 60}, 40, kSoft, 4);
+  view->txt_quantity = Amount(card, gem);
+  view->txt_quantity->gameObject().SetName("txt_quantity");
+  view->claimed_obj = &Picture(card, "claimed_obj", "Daily/reward_claimed", {0, 0})->gameObject();
+  // The toggle spans the card and the button under it: a tap on either claims.
+  KIT::KitButton* toggle = Toggle(card, "btn_claim", {0, -30}, {200, 320}, "", "");
+  engine::GameObject& face = Picture(toggle->gameObject(), "Face", "Daily/reward_card", {0, 30})->gameObject();
+  Amount(face, gem);
+  face.transform().SetSiblingIndex(0);
+  engine::GameObject& ready = ActiveLook(*toggle);
+  Picture(ready, "Button", "Daily/button_claim", {0, -115});
+  Label(ready, "Caption", "Claim", {27, -111}, {115, 60}, 30);
+  engine::GameObject& waiting = InactiveLook(*toggle);
+  Picture(waiting, "Button", "Daily/button_claim_disabled", {0, -115});
+  Label(waiting, "Caption", "Claim", {27, -111}, {115, 60}, 30, {0.86f, 0.86f, 0.9f, 1});
   view->btn_claim = toggle;
   return view;
 }
@@ -78,18 +92,18 @@ DailyRewardAdsItemView* BuildItem(engine::GameObject& body, int i) {
 }  // namespace
 
 DailyRewardPopup* BuildDailyRewardPopup(engine::GameObject& parent) {
-  Frame frame = MakeFrame(parent, "DailyRewardPopup", {0, 0}, kBody, "panel_daily");
+  Frame frame = MakeFrame(parent, "DailyRewardPopup", "Popup/frame_large", {0, 80});
   auto* popup = frame.root->AddComponent<DailyRewardPopup>();
   Bind(*popup, frame);
   engine::GameObject& body = *frame.container;
-  Title(body, kBody, "DAILY REWARDS");
-  popup->btn_close = CloseButton(body, kBody);
+  Title(body, {0, 530}, "Daily Reward");
+  popup->btn_close = Button(body, "btn_close", "Popup/button_close", {445, 505});
   BuildFreeCard(body, *popup);
-  Label(body, "AdsCaption", "WATCH ADS FOR MORE GEMS", {0, 150}, {840, 60}, 40, kGold);
   BuildStrip(body, *popup);
-  for (int i = 0; i < 4; ++i) popup->itemViews.push_back(BuildItem(body, i));
-  popup->txt_newday_interval_time = Label(body, "txt_newday_interval_time", "Reset in 00:00:00", {0, -415},
-                                          {840, 70}, 44, kSoft);
+  for (int i = 0; i < 4; ++i) popup->itemViews.push_back(BuildReward(body, i));
+  Label(body, "AdsCaption", "Watch an ad for each reward", {0, -335}, {800, 56}, 34, kInk, false);
+  popup->txt_newday_interval_time =
+      Label(body, "txt_newday_interval_time", "Reset in 00:00:00", {0, -415}, {800, 70}, 42, kInk, false);
   return popup;
 }
 

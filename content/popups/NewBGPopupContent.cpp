@@ -3,23 +3,25 @@
 #include "content/popups/PopupKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/KitButton.h"
 
 namespace Content {
 
 NewBGPopup* BuildNewBGPopup(engine::GameObject& parent) {
   using namespace PopupKit;
-  constexpr engine::Vector2 kBody{900, 1060};
-  Frame frame = MakeFrame(parent, "NewBGPopup", {0, 0}, kBody, "panel_newbg");
+  // No frame: the rays, the framed thumbnail and the button stand over the
+  // mask, and a tap beside them closes the popup like the button does.
+  Frame frame = MakeFrame(parent, "NewBGPopup", "", {0, 0});
   auto* popup = frame.root->AddComponent<NewBGPopup>();
   Bind(*popup, frame);
   engine::GameObject& body = *frame.container;
-  Title(body, kBody, "NEW BATTLEFIELD!");
-  Picture(body, "Glow", "glow", {0, 90}, {820, 820});
-  engine::GameObject& picture = Picture(body, "Frame", "picture_frame", {0, 90}, {640, 640})->gameObject();
-  popup->img_AvartarBG = Picture(picture, "img_AvartarBG", "", {0, 0}, {612, 612});
-  Label(body, "Caption", "A new land to fight on!", {0, -290}, {820, 70}, 44, kGold);
-  popup->btn_Claim = Button(body, "btn_Claim", "button_green", {0, -420}, {420, 150}, "AWESOME!", 56);
+  Picture(body, "Rays", "Announce/rays", {0, 100});
+  Title(body, {0, 450}, "New Land!", "Announce/ribbon_background");
+  popup->img_AvartarBG = Picture(body, "img_AvartarBG", "", {0, 100}, {300, 300});
+  Picture(body, "Frame", "Announce/thumb_frame", {0, 100});
+  Label(body, "Caption", "A new battlefield is yours!", {0, -160}, {900, 80}, 50);
+  popup->btn_Claim = Button(body, "btn_Claim", "Popup/button_primary", {0, -335}, "Claim", 52);
   return popup;
 }
 

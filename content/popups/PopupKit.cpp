@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,11 +14,18 @@
 namespace Content::PopupKit {
 namespace {
 
-constexpr engine::Color kMask{0.03f, 0.04f, 0.12f, 0.78f};
-
 std::shared_ptr<const engine::Sprite> SpriteNamed(const std::string& sprite) {
-  const std::string path = sprite.find('/') == std::string::npos ? SPRITES + sprite : sprite;
-  return engine::Resources::Load<engine::Sprite>(path);
+  if (sprite.empty()) return nullptr;
+  const bool full = sprite.rfind("Sprites/", 0) == 0 || sprite.rfind("BackgroundAvatar/", 0) == 0;
+  const std::string path = full ? sprite : UI + sprite;
+  auto loaded = engine::Resources::Load<engine::Sprite>(path);
+  if (!loaded) engine::Log::Error("Popup content: no sprite at " + path);
+  return loaded;
+}
+
+engine::Vector2 SizeOf(const std::shared_ptr<const engine::Sprite>& sprite, engine::Vector2 size) {
+  if (size.x > 0 || !sprite) return size;
+  return {sprite->rect.width, sprite->rect.height};
 }
 
 engine::AnimationClipRef ScaleClip(const std::string& name, std::vector<engine::AnimationClip::Key> keys) {
@@ -26,14 +34,6 @@ engine::AnimationClipRef ScaleClip(const std::string& name, std::vector<engine::
   clip->length = keys.back().time;
   clip->curves.push_back({"Container", engine::AnimationClip::Property::LocalScale, std::move(keys)});
   return clip;
-}
-
-engine::AnimationClipRef OpenClip() {
-  return ScaleClip("PopupIn", {{0, {0.55f, 0.55f, 1}}, {0.18f, {1.06f, 1.06f, 1}}, {0.28f, {1, 1, 1}}});
-}
-
-engine::AnimationClipRef CloseClip() {
-  return ScaleClip("PopupOut", {{0, {1, 1, 1}}, {0.07f, {1.05f, 1.05f, 1}}, {0.2f, {0.5f, 0.5f, 1}}});
 }
 
 void Stretch(engine::RectTransform& rect) {
@@ -46,10 +46,10 @@ void Stretch(engine::RectTransform& rect) {
 }  // namespace
 
 engine::RectTransform* Box(engine::GameObject& parent, const std::string& name, engine::Vector2 pos,
-                           engine::Vector2 size, engine::Vector2 anchor) {
+                           engine::Vector2 size) {
   auto* rect = engine::RectTransform::Of(*engine::GameObject::Create(name, &parent));
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(pos);
   return rect;
@@ -57,34 +57,38 @@ engine::RectTransform* Box(engine::GameObject& parent, const std::string& name, 
 
 engine::Image* Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                        engine::Vector2 pos, engine::Vector2 size) {
-  auto* image = Box(parent, name, pos, size)->gameObject().AddComponent<engine::Image>();
-  image->SetSprite(SpriteNamed(sprite));
+  auto loaded = SpriteNamed(sprite);
+  auto* image = Box(parent, name, pos, SizeOf(loaded, size))->gameObject().AddComponent<engine::Image>();
+  image->SetSprite(loaded);
   image->SetRaycastTarget(false);
   return image;
 }
 
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text, engine::Vector2 pos,
-                    engine::Vector2 size, int fontSize, engine::Color color, float outline) {
+                    engine::Vector2 size, int fontSize, engine::Color color, bool outline, engine::TextAnchor anchor) {
   auto* label = Box(parent, name, pos, size)->gameObject().AddComponent<engine::Text>();
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetFontStyle(engine::FontStyle::Bold);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetAlignment(anchor);
   label->SetColor(color);
-  label->SetOutline(kInk, outline);
+  if (outline) label->SetOutline(kInk, std::max(2.0f, fontSize / 12.0f));
   label->SetRaycastTarget(false);
   return label;
 }
 
 KIT::KitButton* Button(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                       engine::Vector2 pos, engine::Vector2 size, const std::string& caption, int fontSize) {
-  engine::GameObject& object = Box(parent, name, pos, size)->gameObject();
-  object.AddComponent<engine::Image>()->SetSprite(SpriteNamed(sprite));
+                       engine::Vector2 pos, const std::string& caption, int fontSize, engine::Vector2 captionAt,
+                       engine::Vector2 size) {
+  auto loaded = SpriteNamed(sprite);
+  const engine::Vector2 drawn = SizeOf(loaded, size);
+  engine::GameObject& object = Box(parent, name, pos, drawn)->gameObject();
+  object.AddComponent<engine::Image>()->SetSprite(loaded);
   object.AddComponent<engine::Button>();
   auto* button = object.AddComponent<KIT::KitButton>();
   button->highlightMode = KIT::KitButton::ButtonHighlightMode::ScaleObject;
   button->scaleTarget = {1.08f, 1.08f};
-  if (!caption.empty()) Label(object, "Caption", caption, {0, 6}, size, fontSize);
+  if (!caption.empty()) Label(object, "Caption", caption, captionAt, {drawn.x - 40, drawn.y * 0.7f}, fontSize);
   return button;
 }
 
@@ -94,8 +98,10 @@ KIT::KitButton* Toggle(engine::GameObject& parent, const std::string& name, engi
   // A clear picture over the whole toggle takes the taps.
   auto* hit = object.AddComponent<engine::Image>();
   hit->SetColor({1, 1, 1, 0});
-  Picture(object, "inactive", inactiveSprite, {0, 0}, size);
-  Picture(object, "active", activeSprite, {0, 0}, size);
+  for (const auto& [look, sprite] : {std::pair{"inactive", inactiveSprite}, {"active", activeSprite}}) {
+    if (sprite.empty()) Box(object, look, {0, 0}, size);
+    else Picture(object, look, sprite, {0, 0}, size);
+  }
   object.AddComponent<engine::Button>();
   auto* toggle = object.AddComponent<KIT::KitButton>();
   toggle->buttonMode = KIT::KitButton::ButtonMode::Toggle;
@@ -103,46 +109,65 @@ KIT::KitButton* Toggle(engine::GameObject& parent, const std::string& name, engi
   return toggle;
 }
 
-KIT::KitButton* CloseButton(engine::GameObject& container, engine::Vector2 size) {
-  return Button(container, "btn_close", "close", {size.x / 2 - 40, size.y / 2 - 50}, {110, 110});
-}
+// The toggle has not woken yet: its looks are found by name.
+engine::GameObject& ActiveLook(KIT::KitButton& toggle) { return toggle.transform().Find("active")->gameObject(); }
+engine::GameObject& InactiveLook(KIT::KitButton& toggle) { return toggle.transform().Find("inactive")->gameObject(); }
 
-engine::Text* Title(engine::GameObject& container, engine::Vector2 size, const std::string& title) {
-  engine::Image* ribbon = Picture(container, "Ribbon", "ribbon", {0, size.y / 2 - 10}, {760, 160});
-  engine::Text* label = Label(ribbon->gameObject(), "Title", title, {0, 16}, {620, 110}, 58);
-  // A long title takes a smaller size so it stays on the ribbon.
-  while (label->fontSize() > 36 && label->preferredWidth() > 600) label->SetFontSize(label->fontSize() - 2);
+engine::Text* Title(engine::GameObject& parent, engine::Vector2 pos, const std::string& title,
+                    const std::string& ribbon) {
+  engine::Image* picture = Picture(parent, "Ribbon", ribbon, pos);
+  const float width = picture->rectTransform().sizeDelta().x;
+  // The kit's ribbons hold their label in the band from 150 (or 170) px to
+  // the same from the right, a little above the middle.
+  engine::Text* label = Label(picture->gameObject(), "Title", title, {0, 13}, {width - 300, 90}, 52);
+  while (label->fontSize() > 34 && label->preferredWidth() > width - 310) label->SetFontSize(label->fontSize() - 2);
   return label;
 }
 
-Frame MakeFrame(engine::GameObject& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size,
-                const std::string& panel) {
-  Frame frame;
-  frame.root = engine::GameObject::Create(name, &parent);
-  frame.root->SetActive(false);
-  Stretch(*engine::RectTransform::Of(*frame.root));
-  engine::GameObject* mask = engine::GameObject::Create("Mask", frame.root);
+Frame MakeFrame(engine::GameObject& parent, const std::string& name, const std::string& frame,
+                engine::Vector2 centre) {
+  Frame made;
+  made.root = engine::GameObject::Create(name, &parent);
+  made.root->SetActive(false);
+  Stretch(*engine::RectTransform::Of(*made.root));
+  engine::GameObject* mask = engine::GameObject::Create("Mask", made.root);
   Stretch(*engine::RectTransform::Of(*mask));
-  mask->AddComponent<engine::Image>()->SetColor(kMask);
-  frame.mask = mask->AddComponent<engine::Button>();
+  auto* veil = mask->AddComponent<engine::Image>();
+  veil->SetSprite(SpriteNamed("Popup/mask_dark"));
+  made.mask = mask->AddComponent<engine::Button>();
+  if (frame.empty()) {
+    // Without a panel the announcement stands on the mask itself: a second
+    // veil keeps the board from showing through its words.
+    engine::GameObject* dim = engine::GameObject::Create("Dim", made.root);
+    Stretch(*engine::RectTransform::Of(*dim));
+    auto* veil2 = dim->AddComponent<engine::Image>();
+    veil2->SetSprite(SpriteNamed("Popup/mask_dark"));
+    veil2->SetColor({1, 1, 1, 0.6f});
+    veil2->SetRaycastTarget(false);
+  }
   // The clip player sits on a layer of its own over the mask, so that the
   // popup's Container() is its body.
-  engine::GameObject* layer = engine::GameObject::Create("Anim", frame.root);
+  engine::GameObject* layer = engine::GameObject::Create("Anim", made.root);
   Stretch(*engine::RectTransform::Of(*layer));
-  frame.anim = layer->AddComponent<engine::ClipPlayer>();
-  frame.container = &Box(*layer, "Container", centre, size)->gameObject();
-  if (!panel.empty()) {
-    auto* body = frame.container->AddComponent<engine::Image>();
-    body->SetSprite(SpriteNamed(panel));
+  made.anim = layer->AddComponent<engine::ClipPlayer>();
+  if (frame.empty()) {
+    made.container = &Box(*layer, "Container", centre, {1080, 1920})->gameObject();
+  } else {
+    auto sprite = SpriteNamed(frame);
+    made.container = &Box(*layer, "Container", centre, SizeOf(sprite, {}))->gameObject();
+    // The frame takes the taps on the popup's body, so they never reach the mask.
+    made.container->AddComponent<engine::Image>()->SetSprite(sprite);
   }
-  return frame;
+  return made;
 }
 
 void Bind(Game::Scripts::BasePopup& popup, const Frame& frame) {
   popup.mask = frame.mask;
   popup.anim = frame.anim;
-  popup.popupInAnimationClip = OpenClip();
-  popup.popupOutAnimationClip = CloseClip();
+  popup.popupInAnimationClip =
+      ScaleClip("PopupIn", {{0, {0.55f, 0.55f, 1}}, {0.18f, {1.06f, 1.06f, 1}}, {0.28f, {1, 1, 1}}});
+  popup.popupOutAnimationClip =
+      ScaleClip("PopupOut", {{0, {1, 1, 1}}, {0.07f, {1.05f, 1.05f, 1}}, {0.2f, {0.5f, 0.5f, 1}}});
 }
 
 }  // namespace Content::PopupKit

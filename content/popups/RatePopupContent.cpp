@@ -3,27 +3,24 @@
 #include "content/popups/PopupKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/KitButton.h"
 
 namespace Content {
 
 RatePopup* BuildRatePopup(engine::GameObject& parent) {
   using namespace PopupKit;
-  constexpr engine::Vector2 kBody{840, 900};
-  Frame frame = MakeFrame(parent, "RatePopup", {0, 0}, kBody, "panel_rate");
+  Frame frame = MakeFrame(parent, "RatePopup", "Rating/panel", {0, 0});
   auto* popup = frame.root->AddComponent<RatePopup>();
   Bind(*popup, frame);
   engine::GameObject& body = *frame.container;
-  Title(body, kBody, "RATE US");
-  popup->btn_close = CloseButton(body, kBody);
-  for (int i = 0; i < 5; ++i) {
-    const float lift = i == 2 ? 30.0f : (i == 1 || i == 3 ? 14.0f : 0.0f);
-    Picture(body, "Star", "star", {-280.0f + 140 * i, 200 + lift}, {130, 124});
-  }
-  Label(body, "Question", "Enjoying Merge Fight?", {0, 40}, {760, 80}, 54);
-  Label(body, "Ask", "Tell us what you think\nin the store!", {0, -70}, {760, 120}, 38, engine::Color{0.82f, 0.86f, 1.0f, 1}, 4);
-  popup->btn_no = Button(body, "btn_no", "button_grey", {-190, -270}, {340, 130}, "LATER", 50);
-  popup->btn_yes = Button(body, "btn_yes", "button_green", {190, -270}, {340, 130}, "RATE", 50);
+  Title(body, {0, 350}, "Rate us");
+  popup->btn_close = Button(body, "btn_close", "Popup/button_close", {375, 325});
+  for (int i = 0; i < 5; ++i) Picture(body, "Star", "Rating/star_full", {-240.0f + 120 * i, 190});
+  Label(body, "Question", "Enjoying the game?", {0, 50}, {760, 80}, 48, kInk, false);
+  Label(body, "Ask", "Give us five stars in the store!", {0, -20}, {760, 60}, 32, kInk, false);
+  popup->btn_yes = Button(body, "btn_yes", "Popup/button_primary_small", {-170, -160}, "Yes", 42, {0, 8});
+  popup->btn_no = Button(body, "btn_no", "Popup/button_secondary_small", {170, -160}, "Later", 42, {0, 8});
   return popup;
 }
 

@@ -3,30 +3,25 @@
 #include "content/popups/PopupKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/KitButton.h"
 
 namespace Content {
 
 SettingPopup* BuildSettingPopup(engine::GameObject& parent) {
   using namespace PopupKit;
-  constexpr engine::Vector2 kBody{840, 760};
-  Frame frame = MakeFrame(parent, "SettingPopup", {0, 0}, kBody, "panel_settings");
+  Frame frame = MakeFrame(parent, "SettingPopup", "Popup/frame_small", {0, 0});
   auto* popup = frame.root->AddComponent<SettingPopup>();
   Bind(*popup, frame);
   engine::GameObject& body = *frame.container;
-  Title(body, kBody, "SETTINGS");
-  popup->btn_Close = CloseButton(body, kBody);
-
-  engine::GameObject& row = Box(body, "SoundRow", {0, 110}, {720, 170})->gameObject();
-  Label(row, "Caption", "SOUND", {-170, 0}, {320, 80}, 60);
-  popup->btn_SoundOn = Button(row, "btn_SoundOn", "button_green", {170, 0}, {300, 120});
-  Picture(popup->btn_SoundOn->gameObject(), "Icon", "sound_on", {-80, 6}, {90, 90});
-  Label(popup->btn_SoundOn->gameObject(), "Caption", "ON", {40, 6}, {150, 80}, 56);
-  popup->btn_SoundOff = Button(row, "btn_SoundOff", "button_grey", {170, 0}, {300, 120});
-  Picture(popup->btn_SoundOff->gameObject(), "Icon", "sound_off", {-80, 6}, {90, 90});
-  Label(popup->btn_SoundOff->gameObject(), "Caption", "OFF", {40, 6}, {150, 80}, 56);
-
-  popup->btn_Continue = Button(body, "btn_Continue", "button_blue", {0, -190}, {420, 150}, "CONTINUE", 56);
+  Title(body, {0, 310}, "Settings");
+  popup->btn_Close = Button(body, "btn_Close", "Popup/button_close", {375, 285});
+  Label(body, "Sound", "Sound", {-120, 110}, {320, 100}, 60, kInk, false);
+  popup->btn_SoundOn = Button(body, "btn_SoundOn", "Settings/sound_on", {170, 110});
+  Label(popup->btn_SoundOn->gameObject(), "State", "On", {0, -104}, {160, 50}, 34, kInk, false);
+  popup->btn_SoundOff = Button(body, "btn_SoundOff", "Settings/sound_off", {170, 110});
+  Label(popup->btn_SoundOff->gameObject(), "State", "Off", {0, -104}, {160, 50}, 34, kInk, false);
+  popup->btn_Continue = Button(body, "btn_Continue", "Popup/button_primary", {0, -140}, "Continue", 48);
   return popup;
 }
 

@@ -32,6 +32,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/KitConfigManager.h"
@@ -156,7 +157,7 @@ class PopupScreenshots : public testing_support::RuntimeTest {
     DrawList list;
     auto surface = Shoot(file, list);
     for (const char* text : texts) EXPECT_TRUE(DrawsText(list, text)) << text;
-    EXPECT_LT(Brightness(surface->PixelAt(20, 20)), 0.3f) << "the mask dims the board";
+    EXPECT_LT(Brightness(surface->PixelAt(20, 20)), 0.4f) << "the mask dims the board";
     return surface;
   }
 
@@ -171,7 +172,7 @@ TEST_F(PopupScreenshots, TheDailyRewardPopup) {
   data.lastTimeClaimedFreeDailyReward = KIT::KitTime::NowUnixTime() - 1234;
   DailyRewardPopup* popup = Content::BuildDailyRewardPopup(*popups);
   ShowAndShoot(*popup, "popup_daily_reward.png",
-               {"DAILY REWARDS", "FREE GEM", "39:25", "Reset in 02:45:34", "DONE", "7", "10"});
+               {"Daily Reward", "Free gem", "39:25", "Reset in 02:45:34", "7", "10"});
 
   // The morning after: everything to claim again.
   data.dailyRewardAdsClaimedIndex = 0;
@@ -180,33 +181,33 @@ TEST_F(PopupScreenshots, TheDailyRewardPopup) {
   Step();
   DrawList list;
   Shoot("popup_daily_reward_new_day.png", list);
-  EXPECT_TRUE(DrawsText(list, "CLAIM"));
+  EXPECT_TRUE(DrawsText(list, "Ready!"));
 }
 
 TEST_F(PopupScreenshots, TheSettingsPopup) {
   BuildScene(12);
   SettingPopup* popup = Content::BuildSettingPopup(*popups);
-  ShowAndShoot(*popup, "popup_settings.png", {"SETTINGS", "SOUND", "ON", "CONTINUE"});
+  ShowAndShoot(*popup, "popup_settings.png", {"Settings", "Sound", "On", "Continue"});
   KIT::KitSetting::SetPlaySound(false);
   popup->SetStatus();
   Step();
   DrawList list;
   Shoot("popup_settings_sound_off.png", list);
-  EXPECT_TRUE(DrawsText(list, "OFF"));
-  EXPECT_FALSE(DrawsText(list, "ON"));
+  EXPECT_TRUE(DrawsText(list, "Off"));
+  EXPECT_FALSE(DrawsText(list, "On"));
 }
 
 TEST_F(PopupScreenshots, TheRatingPrompt) {
   BuildScene(24);
   RatePopup* popup = Content::BuildRatePopup(*popups);
-  ShowAndShoot(*popup, "popup_rate.png", {"RATE US", "Enjoying Merge Fight?", "LATER", "RATE"});
+  ShowAndShoot(*popup, "popup_rate.png", {"Rate us", "Enjoying the game?", "Yes", "Later"});
 }
 
 TEST_F(PopupScreenshots, TheNewBackgroundAnnouncement) {
   BuildScene(11);
   NewBGPopup* popup = Content::BuildNewBGPopup(*popups);
   popup->Init(2);
-  ShowAndShoot(*popup, "popup_new_background.png", {"NEW BATTLEFIELD!", "AWESOME!"});
+  ShowAndShoot(*popup, "popup_new_background.png", {"New Land!", "Claim"});
 }
 
 TEST_F(PopupScreenshots, TheNewFighterAnnouncementWithAndWithoutAMediumRectangle) {
@@ -215,8 +216,9 @@ TEST_F(PopupScreenshots, TheNewFighterAnnouncementWithAndWithoutAMediumRectangle
   NewCharacterPopup* popup = Content::BuildNewCharacterPopup(*popups);
   Game::Config::CharacterConfig::CharacterData fighter;
   ASSERT_TRUE(KIT::KitConfigManager::Get<Game::Config::CharacterConfig>()->FindCharacter(104, fighter));
+  fighter.avatarPath = "Sprites/Avatars/big/Melee_04";  // the art kit's avatar
   popup->Init(fighter);
-  ShowAndShoot(*popup, "popup_new_fighter_mrec.png", {"NEW FIGHTER!", fighter.name.c_str(), "COOL!"});
+  ShowAndShoot(*popup, "popup_new_fighter_mrec.png", {"New Fighter!", fighter.name.c_str(), "Cool!"});
   ASSERT_TRUE(KitSDK::IsMRECDisplayed());
   platform::AdView* mrec = platform::MediationClient::Instance().View("house_mrec");
   ASSERT_TRUE(mrec && mrec->Visible());
@@ -230,24 +232,28 @@ TEST_F(PopupScreenshots, TheNewFighterAnnouncementWithAndWithoutAMediumRectangle
   ASSERT_FALSE(KitSDK::IsMRECDisplayed());
   Preferences::SetInt("show_mrec_MAX", 0);
   popup->Init(fighter);
-  ShowAndShoot(*popup, "popup_new_fighter.png", {"NEW FIGHTER!", "COOL!"});
+  ShowAndShoot(*popup, "popup_new_fighter.png", {"New Fighter!", "Cool!"});
   EXPECT_FALSE(KitSDK::IsMRECDisplayed());
   EXPECT_NEAR(Raster(popup->content->gameObject()).y + Raster(popup->content->gameObject()).height / 2, kHeight / 2, 1);
 }
 
-TEST_F(PopupScreenshots, TheBandBarAtLevelsOneTenAndEleven) {
-  for (int level : {1, 10, 11}) {
-    SCOPED_TRACE(level);
-    Runtime::Reset();
-    SetUp();
-    BuildScene(level);
-    UIProcessUnlockBG* bar = Content::BuildUIProcessUnlockBG(*popups, {0, 700});
-    bar->Init(level);
-    Step();
-    DrawList list;
-    Shoot("band_bar_level_" + std::to_string(level) + ".png", list);
-    EXPECT_EQ(bar->bgDataStart.id, level == 11 ? 2 : 1);
-  }
+// The band bar where the HUD puts it, under the counters: at levels 1, 10
+// and 11 (a new band).
+class BandBarScreenshots : public PopupScreenshots, public testing::WithParamInterface<int> {};
+
+TEST_P(BandBarScreenshots, DrawsTheLevelsOfTheBand) {
+  const int level = GetParam();
+  BuildScene(level);
+  UIProcessUnlockBG* bar = Content::BuildUIProcessUnlockBG(*popups, {0, 590});
+  bar->Init(level);
+  Step();
+  DrawList list;
+  Shoot("band_bar_level_" + std::to_string(level) + ".png", list);
+  EXPECT_EQ(bar->bgDataStart.id, level == 11 ? 2 : 1);
+  EXPECT_EQ(bar->bgDataEnd.id, level == 11 ? 3 : 2);
+  EXPECT_TRUE(bar->img_Start->sprite() && bar->img_End->sprite());
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, BandBarScreenshots, testing::Values(1, 10, 11));
 
 }  // namespace

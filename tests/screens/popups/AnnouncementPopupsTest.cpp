@@ -35,7 +35,7 @@ class NewFighter : public PopupRun {
     fighter.name = "Knight";
     fighter.atk = 120;
     fighter.hp = 560;
-    fighter.avatarPath = "Sprites/Skeleton/Fighters/Melee_03/head";
+    fighter.avatarPath = "Sprites/Avatars/big/Melee_03";
   }
   engine::Vector2 ContentAt() const { return popup->content->anchoredPosition(); }
 
@@ -113,11 +113,9 @@ TEST_F(NewBackground, AKnownIdShowsItsThumbnailWithTheSoundUntilClaimed) {
   EXPECT_FALSE(popup->IsHiding());
   EXPECT_EQ(played, std::vector<std::string>{GameSound::Instance().newEnvironmentSfx->name});
   engine::Image* image = popup->img_AvartarBG.get();
-  if (image->sprite()) {
-    EXPECT_EQ(image->sprite()->path, "BackgroundAvatar/newEnvironment2");
-  } else {
-    EXPECT_TRUE(Logged("BackgroundAvatar/newEnvironment2"));
-  }
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->sprite()->path, "BackgroundAvatar/newEnvironment2");
+  EXPECT_TRUE(image->enabled());
   Click(popup->btn_Claim.get());
   Seconds(0.4f);
   EXPECT_FALSE(popup->gameObject().activeSelf());
