@@ -1,7 +1,29 @@
 #include "screens/popups/RatePopup.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/ui/KitButton.h"
+
+namespace {
+
+// Holds the client until the flow has ended, whatever became of the prompt.
+engine::Task<> RunReviewFlow(std::shared_ptr<platform::ReviewFlow> review) {
+  const platform::ReviewFlow::Requested requested = co_await review->RequestReviewFlow();
+  if (!requested.error.empty()) {
+    engine::Log::Error("Failed to request review flow: " + requested.error);
+    co_return;
+  }
+  const std::string launched = co_await review->LaunchReviewFlow(requested.info);
+  if (!launched.empty()) {
+    engine::Log::Error("Failed to launch review flow: " + launched);
+  } else {
+    engine::Log::Info("Review flow completed!");
+  }
+}
+
+}  // namespace
 
 void RatePopup::Awake() {
   BasePopup::Awake();
@@ -22,4 +44,7 @@ void RatePopup::OnDestroy() {
   BasePopup::OnDestroy();
 }
 
-void RatePopup::StartReviewFlow() {}
+void RatePopup::StartReviewFlow() {
+  reviewManager = std::make_shared<platform::ReviewFlow>();
+  RunReviewFlow(reviewManager);
+}
