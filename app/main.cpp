@@ -1,7 +1,8 @@
 // The game, starting on its main board: a portrait window, or with
 // --screenshot FILE a number of frames (--frames N, default 60) drawn
 // offscreen on a screen of --size WxH pixels (default 1080x1920) and
-// written to a PNG.
+// written to a PNG. It exits with 4 when another copy of the game holds the
+// data folder.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -72,7 +73,9 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   {
-    app::PlayerData playerData;
+    std::string refused;
+    auto playerData = app::PlayerData::Open(refused);
+    if (!playerData) return 4;  // the reason is in the log
     engine::Task<> start = app::StartMainScene();
     code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
                                       : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot,
