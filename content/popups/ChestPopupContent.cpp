@@ -2,6 +2,7 @@
 
 #include "content/popups/PopupParts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/KitButton.h"
 #include "screens/popups/ChestPopup.h"
@@ -12,21 +13,20 @@ using namespace PopupParts;
 
 ChestPopup* BuildChestPopup(engine::GameObject& parent) {
   Shell shell;
-  auto* popup = MakePopup<ChestPopup>(parent, "ChestPopup", {860, 1060}, "panel_chest", "LUCKY CHEST", shell);
+  auto* popup =
+      MakePopup<ChestPopup>(parent, "ChestPopup", "Popup/frame_medium", {900, 940}, {0, -10}, "Lucky Chest", shell);
   engine::GameObject& panel = *shell.panel;
   popup->btn_Close = shell.close;
 
-  Picture(panel, "Rays", "chest_rays", {0, 150}, {640, 640});
-  Picture(panel, "Chest", "chest_open", {0, 120}, {420, 350});
+  Picture(panel, "Chest", "Chest/chest_open", {0, 150}, {440, 400});
+  // The amount starts after the coin and grows to the right.
+  engine::GameObject& reward = Box(panel, "Reward", {0.5f, 0.5f}, {0, -110}, {420, 110})->gameObject();
+  Picture(reward, "Coin", "Currency/coin", {-120, 0}, {96, 96});
+  popup->txt_Coin = Label(reward, "Amount", "+0", {90, 0}, {300, 100}, 64, WHITE, 5);
+  popup->txt_Coin->SetAlignment(engine::TextAnchor::MiddleLeft);
 
-  engine::Image* reward = Picture(panel, "Reward", "reward_plate", {0, -170}, {520, 130});
-  Picture(reward->gameObject(), "Coin", "icon_coin", {-170, 0}, {96, 96});
-  engine::Text* amount = Label(reward->gameObject(), "Amount", "+0", {40, 2}, {340, 110}, 72, GOLD, 6);
-  popup->txt_Coin = amount;
-
-  KIT::KitButton* collect = Button(panel, "Collect", "button_green", {0, -360}, {420, 140});
-  Picture(collect->gameObject(), "Advert", "icon_advert", {-120, 6}, {84, 70});
-  Label(collect->gameObject(), "Text", "CLAIM", {45, 6}, {240, 100}, 58);
+  KIT::KitButton* collect = Button(panel, "Collect", "Popup/button_ads", {0, -295}, {460, 150});
+  Label(collect->gameObject(), "Text", "Collect", {50, 10}, {300, 90}, 48);
   popup->btn_Collect = collect;
   return popup;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The chest popup, inactive under `parent` (a rectangle of the HUD's canvas
 // that it covers):
-//   ChestPopup      the popup shell titled "LUCKY CHEST"
+//   ChestPopup      the popup shell titled "Lucky Chest" on the medium frame
 //   └ … Panel
-//       ├ Rays, Chest   the open chest in a burst of light
-//       ├ Reward        the coin icon and the amount ("+585")
-//       └ Collect       the advert button ("CLAIM" with the advert mark)
+//       ├ Chest     the open chest full of coins
+//       ├ Reward    the coin and the amount ("+585")
+//       └ Collect   the advert button ("Collect" after the video badge)
 #include "engine/core/GameObject.h"
 
 class ChestPopup;

@@ -8,8 +8,8 @@ namespace Content {
 
 MyCardsPopup* BuildMyCardsPopup(engine::GameObject& parent) {
   PopupParts::Shell shell;
-  auto* popup = PopupParts::MakePopup<MyCardsPopup>(parent, "MyCardsPopup", CARD_PANEL_SIZE, "panel_cards",
-                                                    "MY CARDS", shell);
+  auto* popup = PopupParts::MakePopup<MyCardsPopup>(parent, "MyCardsPopup", "Popup/frame_tall", CARD_FRAME_SIZE,
+                                                  CARD_FRAME_OFFSET, "Gallery", shell);
   BuildCardListBody(shell, *popup, GalleryRowTemplate());
   return popup;
 }

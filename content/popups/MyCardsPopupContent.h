@@ -1,6 +1,6 @@
 #pragma once
 // The gallery popup, inactive under `parent` (a rectangle of the HUD's
-// canvas that it covers): the popup shell titled "MY CARDS", the type tabs
+// canvas that it covers): the popup shell titled "Gallery", the type tabs
 // and the card list of CardListContent.h with the gallery's cards.
 #include "engine/core/GameObject.h"
 

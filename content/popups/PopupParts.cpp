@@ -26,7 +26,7 @@ engine::AnimationClipRef ScaleClip(const std::string& name, std::vector<engine::
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
-  const std::string path = "Sprites/Popups/" + name;
+  const std::string path = "Sprites/UI/" + name;
   auto sprite = engine::Resources::Load<engine::Sprite>(path);
   if (!sprite) engine::Log::Error("interface sprite missing: " + path);
   return sprite;
@@ -91,24 +91,27 @@ KIT::KitButton* Button(engine::GameObject& parent, const std::string& name, cons
   return button;
 }
 
-Shell BuildShell(engine::GameObject& root, Game::Scripts::BasePopup& popup, engine::Vector2 panelSize,
-                 const std::string& panelArt, const std::string& title) {
+Shell BuildShell(engine::GameObject& root, Game::Scripts::BasePopup& popup, const std::string& frameArt,
+                 engine::Vector2 frameSize, engine::Vector2 panelOffset, const std::string& title) {
   Shell shell;
   shell.root = &root;
 
   // The popup's own object is the dark mask: it lies behind the body.
   engine::Image* mask = root.AddComponent<engine::Image>();
-  mask->SetColor(MASK);
+  mask->SetSprite(Art("Popup/mask_dark"));
   popup.mask = root.AddComponent<engine::Button>();
 
   shell.container = &Stretch(root, "Container")->gameObject();
-  shell.panel = &Picture(*shell.container, "Panel", panelArt, {0, 0}, panelSize)->gameObject();
-  // The panel takes the taps that miss its buttons, so they do not reach the mask.
-  shell.panel->GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::Image* panel = Picture(*shell.container, "Panel", frameArt, panelOffset, frameSize);
+  // The frame takes the taps that miss its buttons, so they do not reach the mask.
+  panel->SetRaycastTarget(true);
+  shell.panel = &panel->gameObject();
 
-  engine::Image* ribbon = Picture(*shell.panel, "Ribbon", "ribbon", {0, 0}, {640, 150}, WHITE, {0.5f, 1});
-  shell.title = Label(ribbon->gameObject(), "Title", title, {0, 10}, {520, 100}, 60, WHITE, 5);
-  shell.close = Button(*shell.panel, "Close", "button_close", {-24, -24}, {124, 124}, WHITE, {1, 1});
+  // Across the frame's top edge, its centre 10 below it; the label in the
+  // ribbon's lettering area.
+  engine::Image* ribbon = Picture(*shell.panel, "Ribbon", "Popup/title_ribbon", {0, -10}, {760, 160}, WHITE, {0.5f, 1});
+  shell.title = Label(ribbon->gameObject(), "Title", title, {0, 13}, {460, 86}, 52, WHITE, 5);
+  shell.close = Button(*shell.panel, "Close", "Popup/button_close", {-30, -35}, {110, 110}, WHITE, {1, 1});
 
   auto* player = root.AddComponent<engine::ClipPlayer>();
   popup.anim = player;

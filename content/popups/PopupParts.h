@@ -9,9 +9,10 @@
 //                 ClipPlayer with "PopupIn" (the body grows in with a small
 //                 overshoot) and "PopupOut"
 //   └ Container   the body the clips scale (the popup's Container())
-//     ├ Panel     the frame, `panelSize`
-//     ├ Ribbon    the title on a ribbon across the panel's top edge
-//     └ Close     a round close button at the panel's top-right corner
+//     └ Panel     the frame, centred `panelOffset` from the screen's centre
+//       ├ Ribbon  the title on a ribbon across the frame's top edge
+//       └ Close   the close button at the frame's top-right corner
+// The pictures are the interface art kit's (Sprites/UI, CATALOGUE.md).
 #include <memory>
 #include <string>
 
@@ -34,16 +35,14 @@ class BasePopup;
 
 namespace Content::PopupParts {
 
-// Colours of the interface.
-inline constexpr engine::Color INK{0.13f, 0.09f, 0.2f, 1};            // outlines and dark writing
+// White bold labels with an INK outline read on every button, ribbon and
+// plate of the kit; on the cream panels and the stats plates INK writes.
+inline constexpr engine::Color INK{0.169f, 0.133f, 0.2f, 1};  // #2b2233
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
-inline constexpr engine::Color GOLD{1.0f, 0.8f, 0.25f, 1};
-inline constexpr engine::Color MASK{0.04f, 0.03f, 0.08f, 0.72f};
-inline constexpr engine::Color INSET{0.16f, 0.13f, 0.29f, 1};         // the card list's well
 inline constexpr float OUTLINE = 4;
 
-// The interface sprite "Sprites/Popups/<name>"; a missing file is logged
-// and gives none.
+// The interface sprite "Sprites/UI/<name>" (e.g. "Cards/card_frame"); a
+// missing file is logged and gives none.
 std::shared_ptr<const engine::Sprite> Art(const std::string& name);
 
 // A rectangle of `size` whose centre sits `pos` from `anchor` of the parent.
@@ -57,11 +56,12 @@ engine::Image* Picture(engine::GameObject& parent, const std::string& name, cons
                        engine::Vector2 pos, engine::Vector2 size, engine::Color tint = WHITE,
                        engine::Vector2 anchor = {0.5f, 0.5f});
 // Bold, centred, in `color` with an INK outline (none when outline is 0).
+// Labels never take taps.
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                     engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::Color color = WHITE,
                     float outline = OUTLINE, engine::Vector2 anchor = {0.5f, 0.5f});
 // A picture that takes taps: Image, engine Button and a KitButton that
-// shrinks a little while pressed.
+// shrinks a little while pressed. Pictures made by Picture take none.
 KIT::KitButton* Button(engine::GameObject& parent, const std::string& name, const std::string& art,
                        engine::Vector2 pos, engine::Vector2 size, engine::Color tint = WHITE,
                        engine::Vector2 anchor = {0.5f, 0.5f});
@@ -75,20 +75,21 @@ struct Shell {
 };
 
 // The shell around `popup` on `root` (see the file comment): its mask,
-// player and clips are set.
-Shell BuildShell(engine::GameObject& root, Game::Scripts::BasePopup& popup, engine::Vector2 panelSize,
-                 const std::string& panelArt, const std::string& title);
+// player and clips are set. `frameArt` is a Popup/frame_* of the kit, drawn
+// at its native `frameSize`.
+Shell BuildShell(engine::GameObject& root, Game::Scripts::BasePopup& popup, const std::string& frameArt,
+                 engine::Vector2 frameSize, engine::Vector2 panelOffset, const std::string& title);
 
 // A popup of type P with its shell, inactive under `parent`. Fill the body
 // under `shell.panel`; the HUD shows it.
 template <class P>
-P* MakePopup(engine::GameObject& parent, const std::string& name, engine::Vector2 panelSize,
-             const std::string& panelArt, const std::string& title, Shell& shell) {
+P* MakePopup(engine::GameObject& parent, const std::string& name, const std::string& frameArt,
+             engine::Vector2 frameSize, engine::Vector2 panelOffset, const std::string& title, Shell& shell) {
   engine::GameObject* root = engine::GameObject::Create(name, &parent);
   root->SetActive(false);
-  auto* popup = root->AddComponent<P>();
   FillParent(*root);
-  shell = BuildShell(*root, *popup, panelSize, panelArt, title);
+  auto* popup = root->AddComponent<P>();
+  shell = BuildShell(*root, *popup, frameArt, frameSize, panelOffset, title);
   return popup;
 }
 

@@ -8,8 +8,8 @@ namespace Content {
 
 SummonPopup* BuildSummonPopup(engine::GameObject& parent) {
   PopupParts::Shell shell;
-  auto* popup =
-      PopupParts::MakePopup<SummonPopup>(parent, "SummonPopup", CARD_PANEL_SIZE, "panel_cards", "SUMMON", shell);
+  auto* popup = PopupParts::MakePopup<SummonPopup>(parent, "SummonPopup", "Popup/frame_tall", CARD_FRAME_SIZE,
+                                                 CARD_FRAME_OFFSET, "Summon", shell);
   BuildCardListBody(shell, *popup, SummonRowTemplate());
   return popup;
 }

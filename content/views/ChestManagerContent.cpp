@@ -14,19 +14,20 @@ namespace {
 using namespace PopupParts;
 using engine::Vector2;
 
-constexpr Vector2 kChestSize{260, 240};
-constexpr Vector2 kParkedSize{132, 132};
-// The parked buttons' centres, in from the screen's edges.
-constexpr float kParkedInset = 70;
+constexpr Vector2 kChestSize{200, 180};
+constexpr Vector2 kParkedSize{150, 150};
+// The parked buttons' centres, in from the screen's edges: in the margin
+// beside the board, at the middle height the chest flies at.
+constexpr float kParkedInset = 75;
 // Where a flight starts: far enough off the edge that the chest is unseen.
-constexpr float kStartOutside = 170;
+constexpr float kStartOutside = 150;
 
 engine::RectTransform* Marker(engine::GameObject& root, const char* name, float anchorX, float x) {
   return Box(root, name, {anchorX, 0.5f}, {x, 0}, {10, 10});
 }
 
 KIT::KitButton* Parked(engine::GameObject& root, const char* name, float anchorX, float x) {
-  KIT::KitButton* button = Button(root, name, "chest_parked", {x, 0}, kParkedSize, WHITE, {anchorX, 0.5f});
+  KIT::KitButton* button = Button(root, name, "Chest/chest_button", {x, 0}, kParkedSize, WHITE, {anchorX, 0.5f});
   button->gameObject().SetActive(false);
   return button;
 }
@@ -43,7 +44,7 @@ ChestManager* BuildChestManager(engine::GameObject& parent, Game::Battle::NewGam
   chest->rect_R2L_R = Marker(*root, "R2L_R", 1, kStartOutside);
   chest->rect_R2L_L = Marker(*root, "R2L_L", 0, kParkedInset);
 
-  engine::Image* fly = Picture(*root, "ChestFly", "chest_closed", {0, 0}, kChestSize);
+  engine::Image* fly = Picture(*root, "ChestFly", "Chest/chest_closed", {0, 0}, kChestSize);
   fly->SetRaycastTarget(true);
   chest->obj_ChestFly = &fly->rectTransform();
   chest->btn_Chest = fly->gameObject().AddComponent<engine::Button>();

@@ -45,6 +45,7 @@ void CardItemView::ShowUnLock() {
   if (engine::GameObject* stats = obj_AreaDameHeartInfo.get()) stats->SetActive(true);
   if (engine::Text* atk = txt_Dame.get()) atk->SetText(std::to_string(Data.atk));
   if (engine::Text* hp = txt_Heart.get()) hp->SetText(std::to_string(Data.hp));
+  SetLockedLook(false);
   OnShowUnlock();
 }
 
@@ -53,6 +54,13 @@ void CardItemView::ShowLock() {
   SetAvatar(ShadowAvatarPath(Data.avatarPath));
   if (engine::Image* avatar = img_Avatar.get()) avatar->transform().SetLocalPosition(LOCKED_AVATAR_POSITION);
   if (engine::GameObject* stats = obj_AreaDameHeartInfo.get()) stats->SetActive(false);
+  SetLockedLook(true);
+}
+
+void CardItemView::SetLockedLook(bool locked) {
+  const auto& picture = locked ? sp_FrameLocked : sp_FrameUnlocked;
+  if (engine::Image* frame = img_Frame.get(); frame && picture) frame->SetSprite(picture);
+  if (engine::GameObject* lock = obj_Lock.get()) lock->SetActive(locked);
 }
 
 void CardItemView::SetAvatar(const std::string& path) {

@@ -9,8 +9,12 @@
 // the unlocked look puts the avatar back where the card was authored with it
 // (taken at the first Show), whatever a locked fighter shown before did.
 //
+// A card may also have a look of each state: its frame picture and a
+// padlock shown only while the fighter is locked.
+//
 // An avatar that cannot be loaded is logged and the card shows no picture.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +25,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -38,6 +43,10 @@ class CardItemView : public engine::Component {
   engine::Ref<engine::GameObject> obj_AreaDameHeartInfo;
   engine::Ref<engine::Text> txt_Dame;
   engine::Ref<engine::Text> txt_Heart;
+  // Optional: the frame and its two pictures, and the padlock.
+  engine::Ref<engine::Image> img_Frame;
+  std::shared_ptr<const engine::Sprite> sp_FrameUnlocked, sp_FrameLocked;
+  engine::Ref<engine::GameObject> obj_Lock;
 
   // ---- the fighter shown ----
   CharacterData Data;
@@ -59,6 +68,7 @@ class CardItemView : public engine::Component {
 
  private:
   void SetAvatar(const std::string& path);
+  void SetLockedLook(bool locked);
 
   engine::Vector3 avatarHome_{};
   bool avatarHomeTaken_ = false;

@@ -160,11 +160,11 @@ class GalleryChestScreenshot : public testing_support::RuntimeTest {
     return list;
   }
 
-  // Every label of the shown cards lies inside its card, and the panel.
+  // Every label of the shown cards lies inside its card; no label of the
+  // popup is wider than its box.
   static void ExpectLabelsInside(const GameObject& popup) {
     const auto* panel = popup.Find("Container/Panel");
     ASSERT_NE(panel, nullptr);
-    const Rect panelRect = RasterRect(*panel->GetComponent<RectTransform>());
     for (CardItemView* card : popup.GetComponentsInChildren<CardItemView>()) {
       const Rect cardRect = RasterRect(*RectTransform::Of(card->gameObject()));
       for (Text* label : card->gameObject().GetComponentsInChildren<Text>()) {
@@ -181,7 +181,6 @@ class GalleryChestScreenshot : public testing_support::RuntimeTest {
       SCOPED_TRACE(label->text());
       EXPECT_LE(label->preferredWidth(), label->rectTransform().rect().width + 1) << "a label wider than its box";
     }
-    (void)panelRect;
   }
 
   static void OpenFully(Game::Scripts::BasePopup& popup) {

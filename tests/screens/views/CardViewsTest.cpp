@@ -1,7 +1,7 @@
 // The fighter cards of the gallery and the summon: the shadow path, the
 // locked and unlocked looks (also when one recycled card shows one fighter
 // after another), a missing avatar, the summon card's price and "new" tag,
-// and the buy button's guard.
+// the buy button's guard, and a row of two cards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,9 @@ class CardViews : public uikit_test::UiKitTest {
     engine::GameObject* card = ui_test::MakeBox("Card", parent ? parent : canvasObject(), 300, 600, 420, 560);
     card->SetActive(false);
     auto* view = card->AddComponent<View>();
+    view->img_Frame = card->AddComponent<engine::Image>();
+    view->sp_FrameUnlocked = engine::Sprite::Create("frame", 420, 560);
+    view->sp_FrameLocked = engine::Sprite::Create("frame_locked", 420, 560);
     view->txt_Name = ui_test::MakeBox("Name", card, 0, 500, 420, 60)->AddComponent<engine::Text>();
     engine::Image* avatar = ui_test::MakeImage("Avatar", card, 0, 0, 260, 260);
     avatar->transform().SetLocalPosition(kAuthoredAvatar);
@@ -101,6 +105,7 @@ class CardViews : public uikit_test::UiKitTest {
     view->obj_AreaDameHeartInfo = stats;
     view->txt_Dame = ui_test::MakeBox("Atk", stats, 0, 0, 200, 60)->AddComponent<engine::Text>();
     view->txt_Heart = ui_test::MakeBox("Hp", stats, 200, 0, 200, 60)->AddComponent<engine::Text>();
+    view->obj_Lock = ui_test::MakeBox("Lock", card, 170, 250, 80, 96);
     return view;
   }
 
@@ -129,6 +134,7 @@ class CardViews : public uikit_test::UiKitTest {
   }
   static engine::Vector2 AvatarSize(const CardItemView* card) { return card->img_Avatar->rectTransform().sizeDelta(); }
   static Vector3 AvatarPlace(const CardItemView* card) { return card->img_Avatar->transform().localPosition(); }
+  static std::string Frame(const CardItemView* card) { return card->img_Frame->sprite()->path; }
 
   std::optional<AssetsOverlay> assets;
 };
@@ -159,6 +165,8 @@ TEST_F(CardViews, UnlockedAndLockedLooks) {
     EXPECT_EQ(AvatarSize(card), c.size) << "the sprite's native size";
     EXPECT_EQ(AvatarPlace(card), c.place);
     EXPECT_EQ(card->obj_AreaDameHeartInfo->activeSelf(), c.unlocked);
+    EXPECT_EQ(card->obj_Lock->activeSelf(), !c.unlocked);
+    EXPECT_EQ(Frame(card), c.unlocked ? "frame" : "frame_locked");
     if (c.unlocked) {
       EXPECT_EQ(card->txt_Dame->text(), "127");
       EXPECT_EQ(card->txt_Heart->text(), "567");
@@ -178,6 +186,8 @@ TEST_F(CardViews, ARecycledCardGivesTheAvatarItsPlaceBack) {
   EXPECT_EQ(AvatarPlace(card), kAuthoredAvatar);
   EXPECT_EQ(AvatarPath(card), "Sprites/Avatars/F8");
   EXPECT_TRUE(card->obj_AreaDameHeartInfo->activeSelf());
+  EXPECT_FALSE(card->obj_Lock->activeSelf());
+  EXPECT_EQ(Frame(card), "frame");
 }
 
 TEST_F(CardViews, AMissingAvatarIsLoggedAndTheCardShowsNoPicture) {
