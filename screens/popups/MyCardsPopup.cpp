@@ -11,9 +11,8 @@ void MyCardsPopup::Show() {
 }
 
 void MyCardsPopup::Hide(std::function<void()> onFinish) {
-  const bool startsClose = gameObject().activeInHierarchy() && !IsHiding();
   BasePopup::Hide(std::move(onFinish));
-  if (startsClose) KIT::Template::Scripts::KitSDK::OpenAdInterstitial();
+  KIT::Template::Scripts::KitSDK::OpenAdInterstitial();
 }
 
 void MyCardsPopup::UpdateContent() {

@@ -5,8 +5,7 @@
 // a merge is listed at the next opening.
 //
 // Closing it asks for a full-screen advert (the advert facade decides by its
-// level gate and interval whether one shows); a close already under way asks
-// no more.
+// level gate and interval whether one shows).
 #include "screens/popups/CardListPopup.h"
 
 class MyCardsPopup : public CardListPopup {

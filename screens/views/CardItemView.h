@@ -2,8 +2,8 @@
 // One fighter card of the gallery and the summon lists. An unlocked fighter
 // shows its name, big avatar, attack and hit points; a locked one shows the
 // name "Locked" and its shadow avatar (the big avatar's path with every "big"
-// replaced by "shadow"), lowered to (0, -30, 0) into the room the hidden
-// stats leave. Both avatars take the sprite's native size.
+// replaced by "shadow"), moved to the local position (0, -30, 0), and no
+// stats. Both avatars take the sprite's native size.
 //
 // Cards live in recycled rows, so one view shows one fighter after another:
 // the unlocked look puts the avatar back where the card was authored with it

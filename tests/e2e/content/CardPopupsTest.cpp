@@ -1,6 +1,7 @@
 // The gallery and the summon popups as the scene builds them: the rows of
-// each list, the order and content of each tab, the tabs themselves, and a
-// summon that arrives while the popup is closing.
+// each list, the order and content of each tab, the tabs themselves, a
+// summon that arrives while the popup is closing, and the full-screen
+// advert asked for when the gallery closes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,6 +17,7 @@
 #include "screens/views/CardCellView.h"
 #include "screens/views/MyCardsScroll.h"
 #include "screens/views/SummonItemView.h"
+#include "tests/services/sdk/MediationFixture.h"
 
 namespace popups_e2e {
 namespace {
@@ -151,6 +153,28 @@ TEST_F(CardPopups, ABuyWhileThePopupClosesIsIgnored) {
   EXPECT_FALSE(Shown(*summon));
   EXPECT_EQ(summoned, (std::vector<int>{2}));
   EXPECT_EQ(Data().gem, 0) << "paid once, never below zero";
+}
+
+// Closing the gallery asks the advert facade for a full-screen advert.
+class GalleryClose : public PopupsRun<services_test::MediationRun> {};
+
+TEST_F(GalleryClose, AClosingGalleryAsksForOneFullScreenAdvert) {
+  RemoteValues(R"({"mediation_enable_ad": true, "ads_interval": 0, "level_show_inter": 1})");
+  Build();
+  RunCycle();
+  StartAds();
+  const auto interstitialRequests = [] {
+    int n = 0;
+    for (const std::string& call : ads().CallNames()) n += call.find("ShowInterstitial") != std::string::npos;
+    return n;
+  };
+  MyCardsPopup* gallery = Content::BuildMyCardsPopup(*canvas);
+  Open(*gallery);
+  EXPECT_EQ(interstitialRequests(), 0);
+  Tap(gallery->btn_Close->gameObject());
+  Seconds(gallery->CloseDuration() + 0.05f);
+  EXPECT_FALSE(Shown(*gallery));
+  EXPECT_EQ(interstitialRequests(), 1);
 }
 
 }  // namespace
