@@ -110,9 +110,10 @@ class GalleryChestScreenshot : public testing_support::RuntimeTest {
     Content::BuildSceneEventSystem();
     Step();
     bool ready = false;
-    board.manager->OnInitLevel.Add([&ready] { ready = true; });
+    const auto token = board.manager->OnInitLevel.Add([&ready] { ready = true; });
     board.manager->Init();
     for (int i = 0; i < 60 && !ready; ++i) Step();
+    board.manager->OnInitLevel.Remove(token);
     ASSERT_TRUE(ready);
 
     // The HUD's canvas over the screen, and a camera canvas for the chest.
