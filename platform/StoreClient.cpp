@@ -4,6 +4,7 @@
 #include "engine/core/TaskCompletionSource.h"
 #include "engine/core/TaskWaits.h"
 #include "platform/EventSink.h"
+#include "platform/ReviewFlow.h"
 #include "platform/ServiceDialog.h"
 #include "platform/ServiceSettings.h"
 
@@ -30,7 +31,25 @@ AppUpdateErrorCode Outcome(const std::string& text) {
   return AppUpdateErrorCode::NoError;
 }
 
+engine::Task<ReviewFlow::Requested> RequestThroughStore() {
+  engine::Task<StoreResult<ReviewInfo>> request = StoreClient::Instance().RequestReviewFlow();
+  const StoreResult<ReviewInfo> result = co_await request;
+  if (!result.IsSuccessful()) co_return ReviewFlow::Requested{ToString(result.Error), {}};
+  co_return ReviewFlow::Requested{"", {result.Result.ticket}};
+}
+
+engine::Task<std::string> LaunchThroughStore(ReviewFlow::Info info) {
+  engine::Task<AppUpdateErrorCode> launch = StoreClient::Instance().LaunchReviewFlow(ReviewInfo{info.ticket});
+  const AppUpdateErrorCode code = co_await launch;
+  co_return code == AppUpdateErrorCode::NoError ? std::string() : std::string(ToString(code));
+}
+
 }  // namespace
+
+void StoreClient::ProvideReviewFlow() {
+  ReviewFlow::Use([] { return RequestThroughStore(); },
+                  [](const ReviewFlow::Info& info) { return LaunchThroughStore(info); });
+}
 
 const char* ToString(AppUpdateErrorCode code) {
   switch (code) {

@@ -76,6 +76,10 @@ class StoreClient {
   // "Not now"; it never tells which, as the store does not.
   engine::Task<AppUpdateErrorCode> LaunchReviewFlow(const ReviewInfo& info);
 
+  // Makes this client the run's review service (ReviewFlow), the one the
+  // rating prompt asks.
+  static void ProvideReviewFlow();
+
   // ---- for tests ----
   ServiceDialog* UpdatePanel() const { return updatePanel_.get(); }
   ServiceDialog* ReviewPanel() const { return reviewPanel_.get(); }

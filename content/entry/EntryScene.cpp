@@ -15,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/Const.h"
+#include "platform/StoreClient.h"
 #include "services/gate/CheckQC.h"
 #include "services/gate/ConsentManager.h"
 #include "services/gate/ForceAppUpdate.h"
@@ -70,6 +71,7 @@ Services BuildServices() {
   sdk->AddComponent<VelquorSDK::SDKManager>();
   engine::GameObject::Attach(std::move(sdk));
   BuildMediationManager();
+  platform::StoreClient::ProvideReviewFlow();
 
   auto gateObject = engine::GameObject::CreateDetached("CheckQC");
   Services built;

@@ -2,7 +2,8 @@
 // The first scene of a run, "EntryScene": its event system; the outside
 // services, each kept across the load of the main scene (analytics and the
 // SDK sinks, the mediation manager, the consent gate with the consent
-// manager and the forced update, the app-open adverts); the advert cover;
+// manager and the forced update, the app-open adverts, the store's review
+// flow for the rating prompt); the advert cover;
 // and the object of the start-up (kept as well) with GameEntry and the
 // loading screen under it.
 //

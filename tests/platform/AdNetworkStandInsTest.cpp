@@ -18,6 +18,7 @@
 #include "platform/ConsentService.h"
 #include "platform/EventSink.h"
 #include "platform/FullscreenAdvert.h"
+#include "platform/ReviewFlow.h"
 #include "platform/ServiceDialog.h"
 #include "platform/ServiceSettings.h"
 #include "platform/StoreClient.h"
@@ -301,22 +302,31 @@ TEST_F(StandIns, UpdateInformationThatFailsOrHasNoUpdateStartsNothing) {
   EXPECT_FALSE(store.UpdatePanel());
 }
 
-TEST_F(StandIns, TheReviewFlowShowsASmallPanelThatEndsOnATap) {
-  StoreClient& store = StoreClient::Instance();
-  engine::Task<StoreResult<ReviewInfo>> flow = store.RequestReviewFlow();
+TEST_F(StandIns, TheReviewFlowOfTheRatingPromptShowsASmallPanelThatEndsOnATap) {
+  StoreClient::ProvideReviewFlow();
+  ReviewFlow review;
+  engine::Task<ReviewFlow::Requested> flow = review.RequestReviewFlow();
   Seconds(0.15f);
-  ASSERT_TRUE(flow.Result().IsSuccessful());
-  engine::Task<AppUpdateErrorCode> launch = store.LaunchReviewFlow(flow.Result().Result);
+  ASSERT_TRUE(flow.IsCompleted());
+  ASSERT_EQ(flow.Result().error, "");
+  engine::Task<std::string> launch = review.LaunchReviewFlow(flow.Result().info);
   Seconds(0.5f);
+  StoreClient& store = StoreClient::Instance();
   ASSERT_TRUE(store.ReviewPanel());
   EXPECT_FALSE(launch.IsCompleted());
   ServiceDialog* panel = store.ReviewPanel();
   ASSERT_TRUE(panel->Press(panel->ButtonCount() - 1));  // "Not now"
   Seconds(0.05f);
   ASSERT_TRUE(launch.IsCompleted());
-  EXPECT_EQ(launch.Result(), AppUpdateErrorCode::NoError);
+  EXPECT_EQ(launch.Result(), "");
   EXPECT_FALSE(store.ReviewPanel());
-  EXPECT_EQ(Recorded("store"), (std::vector<std::string>{"review_flow_ready", "review_panel_shown", "review_later"}));
+
+  ServiceSettings::Current().store.reviewFails = true;
+  engine::Task<ReviewFlow::Requested> refused = review.RequestReviewFlow();
+  Seconds(0.15f);
+  EXPECT_EQ(refused.Result().error, "ErrorApiNotAvailable");
+  EXPECT_EQ(Recorded("store"),
+            (std::vector<std::string>{"review_flow_ready", "review_panel_shown", "review_later", "review_flow_failed"}));
 }
 
 }  // namespace
