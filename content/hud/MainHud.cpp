@@ -5,7 +5,17 @@
 #include "content/hud/HudArt.h"
 #include "content/hud/HudEffects.h"
 #include "content/hud/ResultPopup.h"
+#include "content/popups/ChestPopupContent.h"
+#include "content/popups/DailyRewardPopupContent.h"
+#include "content/popups/MyCardsPopupContent.h"
+#include "content/popups/NewBGPopupContent.h"
+#include "content/popups/NewCharacterPopupContent.h"
+#include "content/popups/RatePopupContent.h"
+#include "content/popups/SettingPopupContent.h"
+#include "content/popups/SummonPopupContent.h"
 #include "content/ui/TooltipLayer.h"
+#include "content/views/ChestManagerContent.h"
+#include "content/views/UIProcessUnlockBGContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +27,14 @@
 #include "framework/ui/KitButton.h"
 #include "screens/hud/GameUIController.h"
 #include "screens/popups/ButtonPriceComponent.h"
+#include "screens/popups/ChestPopup.h"
+#include "screens/popups/DailyRewardPopup.h"
+#include "screens/popups/MyCardsPopup.h"
+#include "screens/popups/NewBGPopup.h"
+#include "screens/popups/NewCharacterPopup.h"
+#include "screens/popups/RatePopup.h"
+#include "screens/popups/SettingPopup.h"
+#include "screens/popups/SummonPopup.h"
 #include "screens/popups/WinLosePopup.h"
 #include "screens/views/BlockUI.h"
 #include "screens/views/CoinInfoView.h"
@@ -103,24 +121,10 @@ engine::UIParticles* Collection(GameObject* parent, const char* name, const char
   return burst;
 }
 
+// The band bar of the popups' kit, in a box at the top under the level plate.
 void BuildBandBar(GameObject* top, GameUIController& hud) {
-  GameObject* bar = &Box(top, "BandBar", kTop, {0, -366}, {1000, 140})->gameObject();
-  auto* band = bar->AddComponent<UIProcessUnlockBG>();
-  NativePicture(bar, "Track", "BandBar/track", kCentre, {0, 0});
-  for (int i = 0; i < 10; ++i) {
-    band->lstImgLevel.emplace_back(
-        NativePicture(bar, "Dot" + std::to_string(i + 1), "BandBar/dot", kCentre, {-252 + 56.0f * i, 0}));
-  }
-  for (const bool start : {true, false}) {
-    const float x = start ? -430.0f : 430.0f;
-    engine::Image* thumbnail = Picture(bar, start ? "StartThumbnail" : "EndThumbnail", "", kCentre, {x, 0}, {104, 104});
-    NativePicture(bar, start ? "StartFrame" : "EndFrame", start ? "BandBar/frame_start" : "BandBar/frame_end", kCentre,
-                  {x, 0});
-    (start ? band->img_Start : band->img_End) = thumbnail;
-  }
-  band->colorPassed = kBandPassed;
-  band->colorCurrent = kBandCurrent;
-  hud.processUnlockBG = band;
+  GameObject* place = &Box(top, "BandBarPlace", kTop, {0, -366}, {1000, 140})->gameObject();
+  hud.processUnlockBG = Content::BuildUIProcessUnlockBG(*place, {0, 0});
 }
 
 // The secret-box offer in the right margin beside the player's rows.
@@ -225,7 +229,12 @@ MainHud BuildMainHud(const MainBoard& board) {
   auto popupCanvas = MakeCanvas("PopupCanvas", board.camera, GameUIController::DEPTH_BEHIND_POPUP + 2);
   MainHud built;
   built.resultPopup = BuildResultPopup(popupCanvas.get());
-  hud->lstBasepoup.emplace_back(built.resultPopup);
+  GameObject& popups = *popupCanvas;
+  hud->lstBasepoup = {built.resultPopup,          BuildSummonPopup(popups),        BuildMyCardsPopup(popups),
+                      BuildSettingPopup(popups),  BuildNewCharacterPopup(popups), BuildChestPopup(popups),
+                      BuildDailyRewardPopup(popups), BuildNewBGPopup(popups)};
+  // The rating manager finds its prompt in the scene.
+  BuildRatePopup(popups);
 
   auto blockCanvas = MakeCanvas("BlockCanvas", board.camera, BLOCK_ORDER);
   auto* block = Stretch(blockCanvas.get(), "BlockUI")->gameObject().AddComponent<engine::Image>();
@@ -242,6 +251,8 @@ MainHud BuildMainHud(const MainBoard& board) {
     if (controller) controller->DoCallbackGemCollection();
   });
 
+  // The chest flies in the HUD's camera canvas, under the popups.
+  if (board.manager) BuildChestManager(*hudCanvas, *board.manager);
   GameObject::Attach(std::move(hudCanvas));
   GameObject::Attach(std::move(resourcesCanvas));
   GameObject::Attach(std::move(popupCanvas));

@@ -12,6 +12,7 @@
 #include "game/battle/Const.h"
 #include "game/battle/HudSeam.h"
 #include "game/data/GameData.h"
+#include "screens/entry/GameEntry.h"
 #include "screens/hud/HudSupport.h"
 #include "screens/popups/ButtonPriceComponent.h"
 #include "screens/popups/ChestPopup.h"
@@ -23,6 +24,7 @@
 #include "screens/popups/WinLosePopup.h"
 #include "screens/views/CoinInfoView.h"
 #include "screens/views/GemInfoView.h"
+#include "screens/views/ChestHudSeam.h"
 #include "screens/views/UIProcessUnlockBG.h"
 #include "services/sdk/SDKManager.h"
 #include "services/sdk/VQ_Data.h"
@@ -42,10 +44,16 @@ void GameUIController::Awake() {
   HudSeam::SetUpdateLayoutButton([self = engine::Ref<GameUIController>(this)] {
     if (self) self->UpdateLayoutButton();
   });
+  const engine::Ref<GameUIController> self(this);
+  ChestHudSeam::Install({.IsAnyPopupActive = [self] { return self && self->IsAnyPopupActive(); },
+                         .GetChestPopup = [self] { return self ? self->GetPopup<ChestPopup>() : nullptr; },
+                         .PriceOfMelee = [self] { return self ? self->PriceOfMelee() : 0.0; },
+                         .PriceOfRange = [self] { return self ? self->PriceOfRange() : 0.0; }});
 }
 
 void GameUIController::OnDestroy() {
   HudSeam::SetUpdateLayoutButton(nullptr);
+  ChestHudSeam::Clear();
   Unsubscribe();
   KIT::Tween::Kill(helpMergeTutorial);
   KIT::Tween::Kill(dailyNotifyTimer_);
@@ -165,8 +173,12 @@ void GameUIController::Start() {
 }
 
 void GameUIController::ReportReady() {
-  // The loading screen of the entry scene goes once the bar is full and this
-  // report has come; a main scene started on its own has no entry scene.
+  // The loading screen goes once its bar is full and this report has come;
+  // a main scene started on its own has no entry scene.
+  if (Scripts::GameEntry* entry = Scripts::GameEntry::Instance()) {
+    entry->TriggerNewSceneReady();
+    entry->CheckDestroy();
+  }
 }
 
 bool GameUIController::IsAnyPopupActive() const {

@@ -129,9 +129,8 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   engine::Ref<engine::UIParticles> fx_summon;
   engine::Ref<engine::Canvas> canvasResources;
 
-  // ---- plugged in by later pieces (HudHooks.h) ----
+  // ---- the tutorial, which plugs itself in (HudHooks.h) ----
   HudTutorialHooks tutorial;
-  HudHooks hooks;
 
   // ---- state ----
   double priceOfMelee = 0;
@@ -159,7 +158,8 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   bool isFirstOpenDailyReward = false;
   bool isFirstGemEnable = true;
 
-  // ---- for the level manager, the chest and its popup ----
+  // ---- for the level manager, and for the chest and its popup (which
+  // reach them through ChestHudSeam, installed by the creation step) ----
   // Prices and button visibility (below).
   void UpdateLayoutButton();
   // The first popup of the list that is a T; none (logged) when there is none.

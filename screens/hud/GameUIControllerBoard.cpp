@@ -17,6 +17,7 @@
 #include "screens/hud/HudSupport.h"
 #include "screens/popups/NewCharacterPopup.h"
 #include "screens/popups/SummonPopup.h"
+#include "screens/views/ChestManager.h"
 #include "screens/views/GemInfoView.h"
 #include "screens/views/SkeletonBase.h"
 #include "services/sdk/SDKManager.h"
@@ -171,7 +172,7 @@ void GameUIController::StartGame() {
   ShowHideBtnGacha(false);
   CallTutorial(tutorial.StartFight);
   GameSound::Instance().StartFightSfx();
-  if (hooks.TurnOffChest) hooks.TurnOffChest();
+  if (ChestManager* chest = ChestManager::Instance()) chest->TurnOffChest();
 }
 
 void GameUIController::SummonCharacter(const CharacterData& data) {

@@ -16,6 +16,7 @@
 #include "screens/popups/WinLosePopup.h"
 #include "screens/views/CoinInfoView.h"
 #include "screens/views/GemInfoView.h"
+#include "screens/views/RatingManager.h"
 #include "services/sdk/SDKManager.h"
 #include "services/sdk/VQ_Data.h"
 
@@ -93,11 +94,12 @@ void GameUIController::ShowResultPopup(bool win) {
       popup->Show();
       if (win) {
         GameSound::Instance().WinPopupSfx();
-        if (hooks.CheckRating && hooks.CheckRating()) {
+        RatingManager* rating = RatingManager::Instance();
+        if (rating && rating->CheckRating()) {
           KitSDK::HideMREC();
-          KIT::Tween::Wait(kRatingDelay, WhileAlive(this, [this] {
-            if (hooks.ShowRating) hooks.ShowRating();
-          }));
+          KIT::Tween::Wait(kRatingDelay, [] {
+            if (RatingManager* manager = RatingManager::Instance()) manager->ShowRating();
+          });
         }
       } else {
         GameSound::Instance().LosePopupSfx();

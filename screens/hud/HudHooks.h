@@ -1,10 +1,8 @@
 #pragma once
-// The HUD's calls into screen pieces that plug themselves in: the
-// first-levels tutorial with its hand, the flying chest and the rating
-// prompt. Each piece fills its hooks on the HUD (GameUIController::tutorial,
-// GameUIController::hooks) when it starts; a hook left empty is skipped, so
-// without a tutorial no step runs and no hand shows, and the buttons of
-// levels 1 to 3 stay as the scene made them.
+// The HUD's calls into the first-levels tutorial and its hand, which plugs
+// itself in by filling GameUIController::tutorial when it starts; a hook
+// left empty is skipped, so without a tutorial no step runs and no hand
+// shows, and the buttons of levels 1 to 3 stay as the scene made them.
 //
 // The tutorial's steps and flags are its own, but for the HUD's in-progress
 // flags (GameUIController::insideTutorial...), which the buttons' layout and
@@ -38,14 +36,6 @@ struct HudTutorialHooks {
   std::function<void()> Merged;
   // The merge hint: the hand dragging, without an arrow, between two cells.
   std::function<void(engine::Vector3 from, engine::Vector3 to)> ShowMergeHint;
-};
-
-struct HudHooks {
-  // ChestManager::TurnOffChest, at every start of a fight.
-  std::function<void()> TurnOffChest;
-  // RatingManager::CheckRating and ShowRating, after a won level.
-  std::function<bool()> CheckRating;
-  std::function<void()> ShowRating;
 };
 
 }  // namespace Game::Battle

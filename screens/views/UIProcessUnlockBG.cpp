@@ -1,10 +1,38 @@
 #include "screens/views/UIProcessUnlockBG.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "framework/core/KitConfigManager.h"
+#include "screens/views/ScreenSprites.h"
+
+namespace {
+
+using Game::Config::BackgroundConfig;
+
+// The background whose band starts at `levelUnLock`, or none.
+const BackgroundConfig::BackgrounData* FindBand(int levelUnLock) {
+  try {
+    return KIT::KitConfigManager::Get<BackgroundConfig>()->GetBackgroundByLevelUnLock(levelUnLock);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("UIProcessUnlockBG: ") + e.what());
+    return nullptr;
+  }
+}
+
+void ShowEnd(const engine::Ref<engine::Image>& ref, const BackgroundConfig::BackgrounData* data,
+             BackgroundConfig::BackgrounData& kept) {
+  engine::Image* image = ref.get();
+  kept = data ? *data : BackgroundConfig::BackgrounData{};
+  if (!image) return;
+  image->gameObject().SetActive(data != nullptr);
+  if (data) ScreenSprites::Show(*image, data->avartarsPath, "UIProcessUnlockBG");
+}
+
+}  // namespace
 
 void UIProcessUnlockBG::Init(int value) {
   level = value;
@@ -16,15 +44,10 @@ std::pair<int, int> UIProcessUnlockBG::GetRangeByLevel(int value) {
   return {b + 1, b + 11};
 }
 
-void UIProcessUnlockBG::ShowLevelDemo() {
-  level = levelDemo;
-  Show();
-}
-
 void UIProcessUnlockBG::Show() {
   const auto [start, end] = GetRangeByLevel(level);
-  bgDataStart = ShowThumbnail(img_Start, start);
-  bgDataEnd = ShowThumbnail(img_End, end);
+  ShowEnd(img_Start, FindBand(start), bgDataStart);
+  ShowEnd(img_End, FindBand(end), bgDataEnd);
   const int place = ((level - 1) % 10) + 1;
   for (int i = 1; i <= static_cast<int>(lstImgLevel.size()); ++i) {
     engine::Image* dot = lstImgLevel[i - 1].get();
@@ -35,16 +58,7 @@ void UIProcessUnlockBG::Show() {
   }
 }
 
-std::optional<UIProcessUnlockBG::BackgrounData> UIProcessUnlockBG::ShowThumbnail(
-    const engine::Ref<engine::Image>& image, int levelUnLock) {
-  auto config = KIT::KitConfigManager::Get<Game::Config::BackgroundConfig>();
-  const BackgrounData* data = config ? config->GetBackgroundByLevelUnLock(levelUnLock) : nullptr;
-  engine::Image* img = image.get();
-  if (!img) return data ? std::optional<BackgrounData>(*data) : std::nullopt;
-  img->gameObject().SetActive(data != nullptr);
-  if (!data) return std::nullopt;
-  auto sprite = engine::Resources::Load<engine::Sprite>(data->avartarsPath);
-  if (!sprite) engine::Log::Warning("The band bar has no thumbnail at " + data->avartarsPath);
-  img->SetSprite(std::move(sprite));
-  return *data;
+void UIProcessUnlockBG::ShowLevelDemo() {
+  level = levelDemo;
+  Show();
 }

@@ -1,15 +1,10 @@
 #pragma once
 // The HUD's bar through the current band of ten levels: the thumbnail of
 // the background that opens the band, one dot per level of the band, and
-// the thumbnail of the background that opens the next band. Redrawn at
-// every level start (Init).
-//
-// For a level L the band is (b + 1, b + 11), b = ((L - 1) / 10) x 10, and
-// L's place in it p = ((L - 1) mod 10) + 1. Dot i (from 1): i < p passed,
-// tinted colorPassed; i = p current, tinted colorCurrent; i > p hidden.
-// A thumbnail whose background the config lacks is hidden (the config logs
-// it); one whose sprite does not load is logged and shows its frame only.
-#include <optional>
+// the thumbnail of the background that opens the next band. Dots of levels
+// already passed take colorPassed, the current level's dot colorCurrent,
+// and the dots of the levels still ahead are hidden. Redrawn at every level
+// start.
 #include <utility>
 #include <vector>
 
@@ -26,22 +21,24 @@ class UIProcessUnlockBG : public engine::Component {
  public:
   using BackgrounData = Game::Config::BackgroundConfig::BackgrounData;
 
+  // Set in the scene.
   engine::Ref<engine::Image> img_Start;
   engine::Ref<engine::Image> img_End;
-  std::vector<engine::Ref<engine::Image>> lstImgLevel;
+  std::vector<engine::Ref<engine::Image>> lstImgLevel;  // ten in the scene
   engine::Color colorPassed{1, 1, 1, 1};
   engine::Color colorCurrent{1, 1, 1, 1};
   int level = 1;
-  std::optional<BackgrounData> bgDataStart;
-  std::optional<BackgrounData> bgDataEnd;
+  BackgrounData bgDataStart;
+  BackgrounData bgDataEnd;
   int levelDemo = 1;
 
+  // level = `level`, then Show.
   void Init(int level);
+  // Draws the bar for `level`.
   void Show();
+  // The first level of the band holding `level` and that of the next band:
+  // (b + 1, b + 11) with b = ((level - 1) / 10) * 10.
   static std::pair<int, int> GetRangeByLevel(int level);
-  // An editor preview of levelDemo.
+  // level = levelDemo, then Show: a preview while authoring the bar.
   void ShowLevelDemo();
-
- private:
-  static std::optional<BackgrounData> ShowThumbnail(const engine::Ref<engine::Image>& image, int levelUnLock);
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "HudFixture.h"
+#include "screens/popups/NewCharacterPopup.h"
 
 namespace hud_test {
 namespace {
@@ -114,8 +115,9 @@ TEST_F(BoardCopy, AMergeUnlocksTheNewTierAfterItsEffect) {
   EXPECT_FALSE(Data().IsUnlockCharacter(101)) << "the gallery waits for the merge effect";
   Seconds(2.5f);
   EXPECT_TRUE(Data().IsUnlockCharacter(101));
-  // The announcement is not in this scene yet: looked up, logged, skipped.
-  EXPECT_TRUE(Logged("Popup of type NewCharacterPopup not found in the list."));
+  auto* announcement = hud->GetPopup<NewCharacterPopup>();
+  ASSERT_NE(announcement, nullptr);
+  EXPECT_TRUE(announcement->gameObject().activeSelf()) << "the new fighter announced";
 }
 
 }  // namespace

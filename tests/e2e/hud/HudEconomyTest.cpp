@@ -6,7 +6,6 @@
 
 #include "HudFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/ClipPlayer.h"
 #include "framework/core/KitConfigManager.h"
 #include "game/battle/Const.h"
 #include "game/config/CharacterConfig.h"
@@ -95,18 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Summon : public HudTest {
  protected:
-  // A summon popup in the HUD's list, shown, that takes 0.3 s to close.
+  // The scene's summon popup, shown.
   SummonPopup* ShowSummonPopup() {
-    auto* object = engine::GameObject::Create("SummonPopup", popup->gameObject().parent());
-    object->SetActive(false);
-    auto* summon = object->AddComponent<SummonPopup>();
-    auto closing = std::make_shared<engine::AnimationClip>();
-    closing->name = "Close";
-    closing->length = 0.3f;
-    summon->anim = object->AddComponent<engine::ClipPlayer>();
-    summon->popupOutAnimationClip = closing;
-    hud->lstBasepoup.emplace_back(summon);
+    SummonPopup* summon = hud->GetPopup<SummonPopup>();
+    EXPECT_NE(summon, nullptr);
     summon->Show();
+    Seconds(0.5f);  // opened
     return summon;
   }
   static CharacterConfig::CharacterData Record(int id) {
@@ -134,7 +127,7 @@ TEST_F(Summon, PaysOnceThePopupHasHiddenAndStoresTheSpend) {
   ShowSummonPopup();
   hud->SummonCharacter(data);
   EXPECT_EQ(Data().gem, data.gem) << "the gems go when the popup has hidden";
-  Seconds(0.5f);
+  Seconds(1);
   EXPECT_EQ(Data().gem, 0);
   EXPECT_EQ(Fighters(Team::Player).size(), 1u);
   ASSERT_EQ(Data().LogsSummonCharacterRange().size(), 1u);
@@ -153,7 +146,7 @@ TEST_F(Summon, TwoSummonsWhileThePopupClosesSpendOnlyTheGemsThereAre) {
   hud->SummonCharacter(data);
   Frames(2);
   hud->SummonCharacter(data);
-  Seconds(0.5f);
+  Seconds(1);
   EXPECT_EQ(Fighters(Team::Player).size(), 1u);
   EXPECT_EQ(Data().gem, data.gem / 2);
 }

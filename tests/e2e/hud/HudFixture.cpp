@@ -15,6 +15,7 @@
 #include "framework/ui/KitTooltip.h"
 #include "framework/ui/KitTooltipManager.h"
 #include "framework/core/KitConfigManager.h"
+#include "framework/core/KitTime.h"
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/LevelConfig.h"
@@ -57,6 +58,9 @@ void HudTest::StartScene(int level, double coin, std::vector<LevelCellData> cell
   record.coin = coin;
   record.gem = gem;
   record.characters = std::move(cells);
+  // The free gem of the hour just taken: the daily reward does not open by
+  // itself over the board.
+  record.lastTimeClaimedFreeDailyReward = KIT::KitTime::NowUnixTime();
   GameData::Save(record);
   BuildScene();
 }

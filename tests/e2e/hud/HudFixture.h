@@ -40,6 +40,7 @@ class HudTest : public testing_support::RuntimeTest {
   // A remote switch or number, as a fetch would have stored it.
   static void Remote(const std::string& key, int value);
   // Stores the record, builds the scene and steps until its level is set up.
+  // The free daily gem has just been claimed in it.
   void StartScene(int level, double coin, std::vector<LevelCellData> board = {}, int gem = 0);
   // The scene from the record already stored, as a new run of the game
   // builds it, stepped until its level is set up.

@@ -1,6 +1,6 @@
-// The places where the HUD hands over to the pieces that plug into it (the
-// tutorial, the chest), and the buy of the tutorial's melee step, which
-// lands next to a tier-0 melee fighter so that the two can merge.
+// The places where the HUD hands over to the tutorial that plugs into it,
+// and the buy of the tutorial's melee step, which lands next to a tier-0
+// melee fighter so that the two can merge.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +31,6 @@ class HudHooks : public HudTest {
     t.DragBegan = [this] { calls.push_back("DragBegan"); };
     t.DragEnded = [this](bool changed) { calls.push_back(changed ? "DragEnded moved" : "DragEnded stayed"); };
     t.Merged = [this] { calls.push_back("Merged"); };
-    hud->hooks.TurnOffChest = [this] { calls.push_back("TurnOffChest"); };
   }
   std::vector<std::string> calls;
 };
@@ -66,7 +65,7 @@ TEST_F(HudHooks, BuysDragsMergesAndTheFightHandOver) {
   Drag({1, 0}, {0, 0});  // a merge, then its drop
   hud->StartGame();
   EXPECT_EQ(calls, (std::vector<std::string>{"BuyPressed range", "DragBegan", "DragEnded stayed", "DragBegan",
-                                             "Merged", "DragEnded moved", "StartFight", "TurnOffChest"}));
+                                             "Merged", "DragEnded moved", "StartFight"}));
 }
 
 TEST_F(HudHooks, ABuyShortOfCoinsEndsTheBuyBothStep) {

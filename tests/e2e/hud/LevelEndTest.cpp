@@ -148,10 +148,9 @@ TEST_P(NewBackground, ComesWithTheFirstLevelOfEachBand) {
   const BandCase& c = GetParam();
   StartScene(c.level, 0, {{2, 0, 100}});
   for (int id = 2; id <= (c.level - 1) / 10 + 1; ++id) Data().AddBG(id);
-  auto* object = engine::GameObject::Create("NewBGPopup", popup->gameObject().parent());
-  object->SetActive(false);
-  auto* announcement = object->AddComponent<NewBGPopup>();
-  hud->lstBasepoup.emplace_back(announcement);
+  NewBGPopup* announcement = hud->GetPopup<NewBGPopup>();
+  ASSERT_NE(announcement, nullptr);
+  engine::GameObject* object = &announcement->gameObject();
   const auto owned = Data().galleryBG;
 
   EndFight(c.winner);

@@ -66,30 +66,38 @@ TEST_F(ResultPopupScene, ASecondHideJoinsTheFirstAndOneLevelFollows) {
   EXPECT_EQ(Data().level, 7);
 }
 
+// A popup of a kind the scene does not list.
+class UnlistedPopup : public Game::Scripts::BasePopup {};
+
 class PopupList : public HudTest {};
 
-TEST_F(PopupList, AMissingPopupIsLoggedAndItsShowSkipped) {
+TEST_F(PopupList, AMissingPopupIsLoggedAndNotShown) {
   StartScene(6, 0, {{2, 0, 100}});
-  hud->OpenSummon();
-  EXPECT_TRUE(Logged("Popup of type SummonPopup not found in the list."));
-  EXPECT_TRUE(Sent("ev_btn_summon"));
+  EXPECT_EQ(hud->GetPopup<UnlistedPopup>(), nullptr);
+  EXPECT_TRUE(Logged("Popup of type UnlistedPopup not found in the list."));
   EXPECT_FALSE(hud->IsAnyPopupActive());
 }
 
 TEST_F(PopupList, TheFirstPopupOfATypeIsTheOneFound) {
   StartScene(6, 0, {{2, 0, 100}});
-  SummonPopup* found[2] = {};
-  for (SummonPopup*& summon : found) {
-    auto* object = engine::GameObject::Create("SummonPopup", popup->gameObject().parent());
+  UnlistedPopup* found[2] = {};
+  for (UnlistedPopup*& extra : found) {
+    auto* object = engine::GameObject::Create("Extra", popup->gameObject().parent());
     object->SetActive(false);
-    summon = object->AddComponent<SummonPopup>();
-    hud->lstBasepoup.emplace_back(summon);
+    extra = object->AddComponent<UnlistedPopup>();
+    hud->lstBasepoup.emplace_back(extra);
   }
-  EXPECT_EQ(hud->GetPopup<SummonPopup>(), found[0]);
-  hud->OpenSummon();
-  EXPECT_TRUE(found[0]->gameObject().activeSelf());
-  EXPECT_FALSE(found[1]->gameObject().activeSelf());
+  EXPECT_EQ(hud->GetPopup<UnlistedPopup>(), found[0]);
+  EXPECT_FALSE(hud->IsAnyPopupActive());
+  found[1]->Show();
   EXPECT_TRUE(hud->IsAnyPopupActive());
+}
+
+TEST_F(PopupList, TheSummonButtonOpensTheSummon) {
+  StartScene(6, 0, {{2, 0, 100}});
+  hud->OpenSummon();
+  EXPECT_TRUE(hud->GetPopup<SummonPopup>()->gameObject().activeSelf());
+  EXPECT_TRUE(Sent("ev_btn_summon"));
 }
 
 }  // namespace
