@@ -17,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/KitConfigManager.h"
+#include "framework/core/KitTime.h"
 #include "game/battle/NewGameManager.h"
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
@@ -51,6 +52,7 @@ bool BuildSceneWithPopup() {
   record.coin = 3400;
   record.gem = 48;
   record.characters = {{2, 0, 104}, {1, 0, 5}, {3, 0, 5}, {0, 1, 103}, {4, 1, 4}, {2, 2, 102}, {1, 2, 3}};
+  record.lastTimeClaimedFreeDailyReward = KIT::KitTime::NowUnixTime();  // the daily reward stays closed
   GameData::Save(record);
   GameData::Load();
   Content::BuildSceneEventSystem();

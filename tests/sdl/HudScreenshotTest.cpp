@@ -32,6 +32,7 @@
 #include "screens/views/CoinInfoView.h"
 #include "screens/views/UIProcessUnlockBG.h"
 #include "framework/core/KitConfigManager.h"
+#include "framework/core/KitTime.h"
 #include "framework/ui/KitButton.h"
 #include "game/battle/NewGameManager.h"
 #include "game/config/BackgroundConfig.h"
@@ -83,6 +84,8 @@ class HudScreenshot : public testing_support::RuntimeTest {
     record.gem = gem;
     record.characters = std::move(cells);
     for (int id = 2; id <= (level - 1) / 10 + 1; ++id) record.galleryBG.push_back(id);
+    // The free gem of the hour just taken: the daily reward stays closed.
+    record.lastTimeClaimedFreeDailyReward = KIT::KitTime::NowUnixTime();
     GameData::Save(record);
     GameData::Load();
     Content::BuildSceneEventSystem();
