@@ -33,8 +33,6 @@ inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kInk{0.17f, 0.13f, 0.2f, 1};     // the kit's outline colour, #2b2233
 inline constexpr engine::Color kGold{1, 0.82f, 0.25f, 1};       // #ffd23f
 inline constexpr engine::Color kShade{0, 0, 0, 0.7f};           // behind a popup, as the kit's dark mask
-inline constexpr engine::Color kBandPassed{0.49f, 0.88f, 0.23f, 1};  // #7ee03a
-inline constexpr engine::Color kBandCurrent = kGold;
 
 // The sprite "Sprites/UI/<name>"; a missing file is logged and gives null.
 std::shared_ptr<const engine::Sprite> Sprite(const std::string& name);
