@@ -51,7 +51,7 @@
 #include "game/battle/Team.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/CharacterType.h"
-#include "screens/hud/HudHooks.h"
+#include "screens/hud/HudTutorialHooks.h"
 #include "screens/popups/BasePopup.h"
 
 namespace engine {
@@ -129,7 +129,7 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   engine::Ref<engine::UIParticles> fx_summon;
   engine::Ref<engine::Canvas> canvasResources;
 
-  // ---- the tutorial, which plugs itself in (HudHooks.h) ----
+  // ---- the tutorial, which plugs itself in (HudTutorialHooks.h) ----
   HudTutorialHooks tutorial;
 
   // ---- state ----
