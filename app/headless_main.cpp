@@ -9,7 +9,9 @@
 #include "PlayerData.h"
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 
 int main(int argc, char** argv) {
   int frames = 600;
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--frames") frames = std::atoi(argv[i + 1]);
   }
   engine::InstallQuitSignals();
+  engine::Log::Info("Authored data from " + engine::AssetsRoot().string());
   int ran = 0;
   {
     app::PlayerData playerData;

@@ -1,7 +1,8 @@
-// The game, starting on its main board: a portrait window, or with
-// --screenshot FILE a number of frames (--frames N, default 60) drawn
-// offscreen on a screen of --size WxH pixels (default 1080x1920) and
-// written to a PNG.
+// The game, starting on its main board: a portrait window (fitted to the
+// display, or --window WxH points; --frame-times FILE writes how long its
+// frames take, see FrameTimeLog.h), or with --screenshot FILE a number of
+// frames (--frames N, default 60) drawn offscreen on a screen of --size WxH
+// pixels (default 1080x1920) and written to a PNG.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +10,9 @@
 #include "MainSceneSetup.h"
 #include "PlayerData.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ struct Options {
   int frames = 60;
   int width = engine::SdlBackend::kPhoneWidth;
   int height = engine::SdlBackend::kPhoneHeight;
+  engine::SdlBackend::WindowOptions window;
   bool ok = true;
 };
 
@@ -35,17 +39,26 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 Options Parse(int argc, char** argv) {
   Options o;
+  o.window.title = "Merge Fight";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--screenshot" || arg == "--frames" || arg == "--size") && i + 1 < argc) {
+    if ((arg == "--screenshot" || arg == "--frames" || arg == "--size" || arg == "--window" ||
+         arg == "--frame-times") &&
+        i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--screenshot") {
         o.screenshot = value;
       } else if (arg == "--frames") {
         o.frames = std::atoi(value.c_str());
-      } else if (!ParseSize(value, o.width, o.height)) {
-        std::fprintf(stderr, "--size wants WIDTHxHEIGHT in pixels, such as 1080x2400: %s\n", value.c_str());
-        o.ok = false;
+      } else if (arg == "--frame-times") {
+        o.window.frameTimes = value;
+      } else {
+        int& width = arg == "--size" ? o.width : o.window.width;
+        int& height = arg == "--size" ? o.height : o.window.height;
+        if (!ParseSize(value, width, height)) {
+          std::fprintf(stderr, "%s wants WIDTHxHEIGHT, such as 1080x2400: %s\n", arg.c_str(), value.c_str());
+          o.ok = false;
+        }
       }
     } else {
       std::fprintf(stderr, "unknown or incomplete option: %s\n", arg.c_str());
@@ -60,7 +73,10 @@ Options Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   if (!options.ok) {
-    std::fprintf(stderr, "usage: %s [--screenshot FILE [--frames N] [--size WxH]]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--window WxH] [--frame-times FILE]\n"
+                 "       %s --screenshot FILE [--frames N] [--size WxH]\n",
+                 argv[0], argv[0]);
     return 2;
   }
   if (options.screenshot.empty() && !engine::SdlBackend::DisplayAvailable()) {
@@ -70,11 +86,12 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 3;
   }
+  engine::Log::Info("Authored data from " + engine::AssetsRoot().string());
   int code = 0;
   {
     app::PlayerData playerData;
     engine::Task<> start = app::StartMainScene();
-    code = options.screenshot.empty() ? engine::SdlBackend::RunWindow("Merge Fight")
+    code = options.screenshot.empty() ? engine::SdlBackend::RunWindow(options.window)
                                       : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot,
                                                                          options.width, options.height);
     engine::Runtime::Reset();
