@@ -71,6 +71,15 @@ void GameWindowTest::StartGame(const GameData& record) {
                          {"WAYLAND_DISPLAY", std::nullopt},
                          {"MF_DATA_DIR", (folder_ / "data").string()},
                          {"SDL_AUDIODRIVER", "dummy"}};
+#ifdef __SANITIZE_ADDRESS__
+  // SDL's X11 video loads D-Bus (for input methods and the screen saver),
+  // starts its global state and unloads it again at exit without freeing
+  // it, so the leak checker reports blocks whose stacks it cannot walk. The
+  // address and behaviour checks stay on; the game's own code runs under
+  // the leak checker in the offscreen and headless tests.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  options.environment["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":detect_leaks=0";
+#endif
   options.workingFolder = folder_;
   options.output = folder_ / "game.log";
   std::string why;
@@ -88,15 +97,22 @@ std::optional<int> GameWindowTest::QuitGame() {
   return code;
 }
 
+bool GameWindowTest::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  for (const auto deadline = Clock::now() + limit;; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+    if (done()) return true;
+    if (!game_ || !game_->Running() || Clock::now() >= deadline) return false;
+  }
+}
+
 Picture GameWindowTest::WaitForPicture(const std::function<bool(const Picture&)>& done,
                                        std::chrono::milliseconds limit) {
   Picture picture;
-  for (const auto deadline = Clock::now() + limit;; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
-    if (!game_ || !game_->Running()) break;
-    picture = display_->Grab(*window_);
-    if (!picture.empty() && done(picture)) break;
-    if (Clock::now() >= deadline) break;
-  }
+  WaitUntil(
+      [&] {
+        picture = display_->Grab(*window_);
+        return !picture.empty() && done(picture);
+      },
+      limit);
   return picture;
 }
 
@@ -152,7 +168,7 @@ GameWindowTest::FrameTimes GameWindowTest::MeasureFrameTimes(int lines) {
   // The line in progress began before now: the ones after it.
   const size_t first = FrameTimeLines().size() + 1;
   const size_t last = first + lines;
-  WaitForPicture([&](const Picture&) { return FrameTimeLines().size() >= last; });
+  WaitUntil([&] { return FrameTimeLines().size() >= last; });
   const std::vector<std::string> written = FrameTimeLines();
   FrameTimes times;
   double total = 0;

@@ -45,6 +45,9 @@ class GameWindowTest : public ::testing::Test {
   // (nullopt: it had to be killed).
   std::optional<int> QuitGame();
 
+  // Asks `done` every tenth of a second until it holds (true), `limit`
+  // passes or the game ends (false).
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Pictures of the window until one satisfies `done`, or `limit` passes;
   // the last one taken.
   Picture WaitForPicture(const std::function<bool(const Picture&)>& done,
