@@ -3,12 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "content/BattleTemplates.h"
 #include "content/board/MainBoard.h"
 #include "content/ui/SceneEventSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/KitConfigManager.h"
+#include "framework/core/StartupError.h"
 #include "game/battle/NewGameManager.h"
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
@@ -30,6 +31,12 @@ void BuildMainScene() {
   Content::BuildMainBoard().manager->Init();
 }
 
+// The fighters' bodies and arrows must exist before a fight can end.
+void CheckFighterAssets() {
+  Content::RegisterBattleTemplates();
+  KIT::KitConfigManager::Get<Game::Config::CharacterConfig>()->CheckAssetPaths();
+}
+
 }  // namespace
 
 engine::Task<> StartMainScene() {
@@ -41,8 +48,10 @@ engine::Task<> StartMainScene() {
       {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
   try {
     co_await configs;
+    CheckFighterAssets();
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("The game's configs could not be loaded: ") + e.what());
+    KIT::StartupError::Report(std::string("the game's configs could not be loaded: ") + e.what());
+    co_return;
   }
   LoadSaveRecord();
   engine::SceneManager::LoadSceneAsync(MAIN_SCENE);

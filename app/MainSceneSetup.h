@@ -14,8 +14,10 @@ namespace app {
 inline constexpr const char* MAIN_SCENE = "MainScene";
 
 // Registers "MainScene" and starts the sequence; the frame loop runs it to
-// the scene load. Configs that fail to load are logged and the board is
-// built all the same.
+// the scene load. Configs that fail to load or to pass their checks (the
+// fighters' asset paths among them) stop it there: the reason goes to
+// KIT::StartupError, the save record is neither read nor written, and no
+// scene is loaded.
 engine::Task<> StartMainScene();
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // The headless runner: runs the game, from its main board, without a window,
 // for a number of frames (--frames N, default 600) or until SIGINT or SIGTERM,
-// then quits the way the window does, so the quit save runs.
+// then quits the way the window does, so the quit save runs. It exits with 4
+// when another copy of the game holds the data folder, and with 1 when the
+// start-up stopped (the reason is printed).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
+#include "framework/core/StartupError.h"
 
 int main(int argc, char** argv) {
   int frames = 600;
@@ -21,16 +24,24 @@ int main(int argc, char** argv) {
   engine::InstallQuitSignals();
   engine::Log::Info("Authored data from " + engine::AssetsRoot().string());
   int ran = 0;
+  std::string stopped;
   {
-    app::PlayerData playerData;
+    std::string refused;
+    auto playerData = app::PlayerData::Open(refused);
+    if (!playerData) return 4;  // the reason is in the log
     engine::Task<> start = app::StartMainScene();
     auto& rt = engine::Runtime::Current();
     for (; ran < frames && !engine::QuitSignalled() && !rt.quitRequested(); ++ran) {
       engine::HeadlessBackend::Step();
     }
+    stopped = KIT::StartupError::Text();
     engine::HeadlessBackend::Quit();
     engine::Runtime::Reset();
   }
   std::printf("ran %d frames\n", ran);
+  if (!stopped.empty()) {
+    std::fprintf(stderr, "mergefight_headless: the game cannot start: %s\n", stopped.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -2,7 +2,8 @@
 // display, or --window WxH points; --frame-times FILE writes how long its
 // frames take, see FrameTimeLog.h), or with --screenshot FILE a number of
 // frames (--frames N, default 60) drawn offscreen on a screen of --size WxH
-// pixels (default 1080x1920) and written to a PNG.
+// pixels (default 1080x1920) and written to a PNG. It exits with 4 when
+// another copy of the game holds the data folder.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -89,7 +90,9 @@ int main(int argc, char** argv) {
   engine::Log::Info("Authored data from " + engine::AssetsRoot().string());
   int code = 0;
   {
-    app::PlayerData playerData;
+    std::string refused;
+    auto playerData = app::PlayerData::Open(refused);
+    if (!playerData) return 4;  // the reason is in the log
     engine::Task<> start = app::StartMainScene();
     code = options.screenshot.empty() ? engine::SdlBackend::RunWindow(options.window)
                                       : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot,

@@ -10,10 +10,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/JsonText.h"
 #include "platform/ServiceSettings.h"
 
 namespace platform {
 namespace {
+
+// Remote values are a few kilobytes of text; a file beyond this is no
+// answer of the service.
+constexpr std::uintmax_t REMOTE_VALUES_MAX_BYTES = std::uintmax_t{4} << 20;
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -158,17 +163,17 @@ engine::Task<void> AnalyticsClient::RunFetch(FetchOutcome outcome, float latency
 
 bool AnalyticsClient::ReadRemoteValues(std::map<std::string, std::string>& values, std::string& error) const {
   const auto file = Resolve(ServiceSettings::Current().analytics.remoteValuesFile);
-  std::string text;
-  if (!engine::Resources::ReadFile(file, text)) {
-    error = "no remote values at " + file.string();
+  std::string text, why;
+  if (!engine::Resources::ReadFile(file, text, REMOTE_VALUES_MAX_BYTES, &why)) {
+    error = "no remote values: " + why;
     return false;
   }
-  auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (!json.is_object()) {
-    error = "the remote values at " + file.string() + " are not a JSON object";
+  std::optional<nlohmann::ordered_json> json = engine::ParseJsonText<nlohmann::ordered_json>(text, why);
+  if (!json || !json->is_object()) {
+    error = "the remote values at " + file.string() + " are not a JSON object" + (json ? "" : " (" + why + ")");
     return false;
   }
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : json->items()) {
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/ServiceSettings.h"
 
@@ -12,12 +13,22 @@ namespace {
 
 struct SinkState {
   bool warned = false;
+  bool warnedName = false;
 };
 
 }  // namespace
 
 std::filesystem::path EventSink::File() {
-  return engine::DataFolder::PlayerDataFolder() / ServiceSettings::Current().eventsFile;
+  const std::string& name = ServiceSettings::Current().eventsFile;
+  if (engine::Resources::IsConfined(name)) return engine::DataFolder::PlayerDataFolder() / name;
+  auto& state = engine::Runtime::Current().Global<SinkState>();
+  const std::string fallback = ServiceSettings::DEFAULT_EVENTS_FILE;
+  if (!state.warnedName) {
+    engine::Log::Warning("The events file \"" + name + "\" would leave the player's data folder; \"" + fallback +
+                         "\" is used instead");
+  }
+  state.warnedName = true;
+  return engine::DataFolder::PlayerDataFolder() / fallback;
 }
 
 void EventSink::Append(const SentEvent& event) {

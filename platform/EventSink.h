@@ -2,7 +2,8 @@
 // The record of what our stand-ins sent to the outside services: every
 // analytics, attribution and game-analytics event is appended as one JSON
 // line {"service": ..., "name": ..., "params": {...}} to a file in the
-// player's data folder (ServiceSettings::eventsFile).
+// player's data folder (ServiceSettings::eventsFile, which cannot name a
+// file outside it).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -19,7 +19,8 @@ struct AnalyticsSettings {
   float fetchLatency = 0.5f;
   float activateLatency = 0.05f;
   // JSON object of remote values, key to value. A relative path is taken
-  // under the assets folder. A missing or malformed file fails the fetch.
+  // under the assets folder. A missing or malformed file, anything but a
+  // regular file, or one above 4 MB fails the fetch.
   std::string remoteValuesFile = "RemoteConfig/RemoteValues.json";
   // Every fetch fails as a network failure would.
   bool fetchFails = false;
@@ -39,8 +40,10 @@ struct ServiceSettings {
   AnalyticsSettings analytics;
   AttributionSettings attribution;
   MediationSettings mediation;
-  // The JSON-lines record of every event sent, in the player's data folder.
-  std::string eventsFile = "service_events.jsonl";
+  // The JSON-lines record of every event sent, in the player's data folder;
+  // a name that would leave the folder (absolute, "..") gives the default.
+  static constexpr const char* DEFAULT_EVENTS_FILE = "service_events.jsonl";
+  std::string eventsFile = DEFAULT_EVENTS_FILE;
 
   // This run's settings, read from "Settings/services" on first use.
   static ServiceSettings& Current();

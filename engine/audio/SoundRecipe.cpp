@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 namespace {
@@ -158,12 +159,10 @@ float NoteFrequency(std::string_view name) {
 }
 
 SoundRecipe ParseSoundRecipe(std::string_view text) {
-  json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    Fail("", std::string("not valid JSON (") + e.what() + ")");
-  }
+  std::string fault;
+  std::optional<json> parsed = ParseJsonText(text, fault);
+  if (!parsed) Fail("", "not valid JSON (" + fault + ")");
+  const json& j = *parsed;
   CheckObject(j, "", {"volume", "fadeOut", "layers"});
   SoundRecipe recipe;
   recipe.volume = Number(j, "", "volume", 0, 1).value_or(1);

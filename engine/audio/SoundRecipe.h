@@ -40,8 +40,9 @@
 // 0.005, 0 and 0.02) and "sustain" (level 0..1, default 1); a note's envelope
 // overrides its layer's field by field, which overrides the defaults.
 //
-// Every member is checked: an unknown name, a wrong type or a value out of
-// range makes the whole recipe malformed, with the place in the message.
+// Every member is checked: text that is no JSON (with its line and column),
+// an unknown name, a wrong type or a value out of range makes the whole
+// recipe malformed, with the place in the message.
 // A clip is at most 60 seconds long.
 #include <stdexcept>
 #include <string>

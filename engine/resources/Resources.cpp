@@ -1,8 +1,12 @@
 #include "engine/resources/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -17,15 +21,6 @@
 
 namespace engine {
 namespace {
-
-bool SafeRelative(const std::string& path) {
-  // Paths are resource names: never absolute, never climbing out of the folder.
-  if (path.empty() || path.front() == '/') return false;
-  for (const auto& part : std::filesystem::path(path)) {
-    if (part == "..") return false;
-  }
-  return true;
-}
 
 std::unordered_map<std::type_index, Resources::AnyLoader>& Loaders() {
   static std::unordered_map<std::type_index, Resources::AnyLoader> loaders = [] {
@@ -64,7 +59,7 @@ std::filesystem::path AssetsRoot() {
 }
 
 std::filesystem::path Resources::Locate(const std::string& path, std::initializer_list<const char*> extensions) {
-  if (!SafeRelative(path)) return {};
+  if (!IsConfined(path)) return {};
   const auto root = AssetsRoot();
   for (const char* ext : extensions) {
     auto file = root / (path + ext);
@@ -74,12 +69,46 @@ std::filesystem::path Resources::Locate(const std::string& path, std::initialize
   return {};
 }
 
-bool Resources::ReadFile(const std::filesystem::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+bool Resources::IsConfined(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : std::filesystem::path(path)) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+bool Resources::ReadFile(const std::filesystem::path& file, std::string& out, std::uintmax_t maxBytes,
+                         std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = file.string() + " " + why;
+    return false;
+  };
+  // Opened without waiting, so a FIFO with no writer does not hold the frame.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail("is not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
+    if (got == 0) break;
+    if (text.size() + static_cast<std::size_t>(got) > maxBytes) {
+      return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  out = std::move(text);
   return true;
 }
 

@@ -12,6 +12,7 @@
 // first use), before any run exists, so a Runtime::Reset must keep them. A
 // loader keeps no state of its own; what it caches lives in the run (the
 // skeleton cache, KitResource's cache) and goes with it.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,9 +57,19 @@ class Resources {
     RegisterAny(typeid(T), [loader](const std::string& p) -> std::shared_ptr<const void> { return loader(p); });
   }
 
+  static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{64} << 20;
+
   // The file for `path` with one of the given extensions, if it exists.
   static std::filesystem::path Locate(const std::string& path, std::initializer_list<const char*> extensions);
-  static bool ReadFile(const std::filesystem::path& file, std::string& out);
+  // Reads the whole of a regular file of at most `maxBytes` bytes. Anything
+  // else (missing, a folder, a FIFO, a device, a larger file) gives false,
+  // with the reason in `error` when one is asked for: a read never blocks
+  // and never takes more memory than the cap.
+  static bool ReadFile(const std::filesystem::path& file, std::string& out, std::uintmax_t maxBytes = MAX_FILE_BYTES,
+                       std::string* error = nullptr);
+  // A resource path that stays inside the folder it is taken under: not
+  // empty, not absolute, no ".." part.
+  static bool IsConfined(const std::string& path);
 
  private:
   static std::shared_ptr<const void> LoadAny(std::type_index type, const std::string& path);

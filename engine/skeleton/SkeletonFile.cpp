@@ -1,8 +1,5 @@
 #include "engine/skeleton/SkeletonFile.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -21,15 +18,12 @@ std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view resourcePa
 }
 
 std::shared_ptr<const SkeletonData> LoadSkeletonDataFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Skeleton file " + file.string() + " cannot be read");
+  std::string text, error;
+  if (!Resources::ReadFile(file, text, Resources::MAX_FILE_BYTES, &error)) {
+    Log::Error("Skeleton file " + error);
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto data = ParseSkeletonJson(text.str(), file.string(), error);
+  auto data = ParseSkeletonJson(text, file.string(), error);
   if (!data) Log::Error("Skeleton file " + error);
   return data;
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <unordered_set>
+
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 namespace {
@@ -55,9 +58,9 @@ float NumberAt(const json& obj, const char* key, const std::string& place, std::
     return *fallback;
   }
   if (!it->is_number()) Fail(Member(place, key), "expected a number");
-  const float v = it->get<float>();
-  if (!std::isfinite(v)) Fail(Member(place, key), "expected a finite number");
-  return v;
+  const double v = it->get<double>();
+  if (!(std::abs(v) <= std::numeric_limits<float>::max())) Fail(Member(place, key), "expected a finite number");
+  return static_cast<float>(v);
 }
 
 std::string StringAt(const json& obj, const char* key, const std::string& place, std::optional<std::string> fallback) {
@@ -345,22 +348,16 @@ class Reader {
 
 std::shared_ptr<const SkeletonData> ParseSkeletonJson(std::string_view text, std::string_view source,
                                                       std::string& error) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag.
-    std::string what = e.what();
-    if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
-      what = what.substr(close + 2);
-    }
-    error = std::string(source) + ": " + what;
+  std::string fault;
+  std::optional<json> root = ParseJsonText(text, fault);
+  if (!root) {
+    error = std::string(source) + ": " + fault;
     return nullptr;
   }
   auto data = std::make_shared<SkeletonData>();
   data->name = std::string(source);
   try {
-    Reader(*data).Read(root);
+    Reader(*data).Read(*root);
   } catch (const FormatError& e) {
     error = std::string(source) + ": " + e.what();
     return nullptr;

@@ -1,14 +1,14 @@
 #include "engine/storage/Json.h"
 
+#include "engine/storage/JsonText.h"
+
 namespace engine::json_detail {
 
 std::optional<Value> Parse(std::string_view text, std::string& error) {
-  try {
-    return Value::parse(text.begin(), text.end());
-  } catch (const Value::exception& e) {
-    error = std::string("malformed JSON: ") + e.what();
-    return std::nullopt;
-  }
+  std::string fault;
+  std::optional<Value> json = ParseJsonText<Value>(text, fault);
+  if (!json) error = "malformed JSON: " + fault;
+  return json;
 }
 
 std::string Dump(const Value& json, bool pretty) {

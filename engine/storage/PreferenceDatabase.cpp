@@ -36,6 +36,23 @@ class Statement {
 
 std::string Failure(sqlite3* db, const std::string& what) { return what + ": " + sqlite3_errmsg(db); }
 
+// The kind of fault of the last failed call on `db`. Besides what SQLite
+// calls not a database or corrupt, a file whose contents its checks cannot
+// even reach (a schema format it does not know, no table of ours) fails the
+// check of the file; busy, locked, I/O and permission faults are the
+// place's, not the file's.
+OpenFault FaultOf(sqlite3* db) {
+  switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+      return OpenFault::Damaged;
+    default:
+      return OpenFault::Unavailable;
+  }
+}
+
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
   error = Failure(db, sql);
@@ -70,37 +87,53 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* stmt, const std::string
 }  // namespace
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
-                                                             PreferenceMap& values, std::string& error) {
+                                                             std::chrono::milliseconds busyWait, PreferenceMap& values,
+                                                             std::string& error, OpenFault& fault) {
+  fault = OpenFault::None;
   sqlite3* handle = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     error = handle ? Failure(handle, "open") : "open: out of memory";
+    fault = handle ? FaultOf(handle) : OpenFault::Unavailable;
     sqlite3_close(handle);
     return nullptr;
   }
+  sqlite3_busy_timeout(handle, static_cast<int>(busyWait.count()));
   std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase(handle));
-  if (!Exec(handle, kCreateTable, error) || !db->Check(error) || !db->ReadAll(values, error)) return nullptr;
+  // A file SQLite only reads cannot take the table; whether it has one
+  // already, the read below tells.
+  if (!Exec(handle, kCreateTable, error) && (sqlite3_errcode(handle) & 0xff) != SQLITE_READONLY) {
+    fault = FaultOf(handle);
+    return nullptr;
+  }
+  // Rows first, so that what can be read of a damaged file is at hand.
+  if (!db->ReadAll(values, error, fault) || !db->Check(error, fault)) return nullptr;
   return db;
 }
 
 PreferenceDatabase::~PreferenceDatabase() { sqlite3_close(db_); }
 
-bool PreferenceDatabase::Check(std::string& error) {
-  Statement check(db_, "PRAGMA quick_check");
+bool PreferenceDatabase::Check(std::string& error, OpenFault& fault) {
+  // The whole check, indexes against their tables included: a file that
+  // passes only the quick one can still fail every later write.
+  Statement check(db_, "PRAGMA integrity_check(1)");
   if (!check.Prepared() || sqlite3_step(check.get()) != SQLITE_ROW) {
-    error = Failure(db_, "quick_check");
+    error = Failure(db_, "integrity_check");
+    fault = FaultOf(db_);
     return false;
   }
   std::string verdict = ColumnText(check.get(), 0);
   if (verdict == "ok") return true;
-  error = "quick_check: " + verdict;
+  error = "integrity_check: " + verdict;
+  fault = OpenFault::Damaged;
   return false;
 }
 
-bool PreferenceDatabase::ReadAll(PreferenceMap& values, std::string& error) {
+bool PreferenceDatabase::ReadAll(PreferenceMap& values, std::string& error, OpenFault& fault) {
   Statement select(db_, "SELECT key, type, value FROM preferences");
   if (!select.Prepared()) {
     error = Failure(db_, "read");
+    fault = FaultOf(db_);  // a table of that name without our columns is another program's
     return false;
   }
   int rc;
@@ -115,7 +148,35 @@ bool PreferenceDatabase::ReadAll(PreferenceMap& values, std::string& error) {
   }
   if (rc == SQLITE_DONE) return true;
   error = Failure(db_, "read");
+  fault = FaultOf(db_);
   return false;
+}
+
+bool PreferenceDatabase::CanWrite(std::string& error) {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    error = "SQLite keeps the file read-only";
+    return false;
+  }
+  // Setting the user version to its own value is a real write: SQLite takes
+  // the write lock and opens its journal; the rollback leaves the file as
+  // it was.
+  int userVersion = 0;
+  {
+    Statement version(db_, "PRAGMA user_version");
+    if (!version.Prepared() || sqlite3_step(version.get()) != SQLITE_ROW) {
+      error = Failure(db_, "user_version");
+      return false;
+    }
+    userVersion = sqlite3_column_int(version.get(), 0);
+  }
+  const std::string rewrite = "PRAGMA user_version = " + std::to_string(userVersion);
+  bool ok = Exec(db_, "BEGIN IMMEDIATE", error) && Exec(db_, rewrite.c_str(), error);
+  // Busy past the busy wait tells nothing about the file: a later write
+  // waits again.
+  const int code = sqlite3_errcode(db_) & 0xff;
+  if (!ok && (code == SQLITE_BUSY || code == SQLITE_LOCKED)) ok = true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
 }
 
 bool PreferenceDatabase::Write(bool clearFirst, const PreferenceChanges& changes, std::string& error) {

@@ -4,48 +4,119 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileAside.h"
 
 namespace engine {
 namespace {
 
-void MoveAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = file.string() + ".corrupt";
+namespace fs = std::filesystem;
+
+std::unique_ptr<PreferenceDatabase> OpenDatabase(const fs::path& file, std::chrono::milliseconds busyWait,
+                                                 PreferenceMap& values, std::string& error, OpenFault& fault) {
+  values.clear();
+  return PreferenceDatabase::Open(file, busyWait, values, error, fault);
+}
+
+// Puts a fresh file holding `values` in the place of `file`, which is kept
+// as "<name>.<reason>-<time stamp>". False, with `file` as it was, when the
+// fresh file cannot be made.
+bool ReplaceByACopy(const fs::path& file, const PreferenceMap& values, std::chrono::milliseconds busyWait,
+                    const char* reason, fs::path& aside, std::string& error) {
+  const fs::path fresh = file.string() + ".copy";
   std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
-  std::filesystem::remove_all(aside, ec);
-  std::filesystem::rename(file, aside, ec);
-  if (ec) Log::Error("Preferences: cannot move " + file.string() + " aside: " + ec.message());
+  fs::remove(fresh, ec);  // our own copy, left by a run that stopped halfway through
+  fs::remove(fresh.string() + "-journal", ec);
+  {
+    PreferenceMap none;
+    OpenFault fault;
+    auto copy = PreferenceDatabase::Open(fresh, busyWait, none, error, fault);
+    PreferenceChanges rows;
+    for (const auto& [key, value] : values) rows.emplace(key, value);
+    if (!copy || !copy->Write(false, rows, error)) {
+      copy.reset();
+      fs::remove(fresh, ec);
+      return false;
+    }
+  }
+  aside = SetFileAside(file, reason, error);
+  if (aside.empty()) {
+    fs::remove(fresh, ec);
+    return false;
+  }
+  fs::rename(fresh, file, ec);
+  if (ec) {
+    error = "cannot move the copy into place: " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file, std::chrono::milliseconds busyWait) {
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (ec) Log::Error("Preferences: cannot create the folder of " + file.string() + ": " + ec.message());
 
   PreferenceMap values;
   std::string error;
-  auto db = PreferenceDatabase::Open(file, values, error);
-  if (!db) {
-    Log::Error("Preferences: " + file.string() + " is unreadable (" + error + "); moving it aside to " +
-               file.string() + ".corrupt, starting afresh");
-    MoveAside(file);
-    values.clear();
-    db = PreferenceDatabase::Open(file, values, error);
+  OpenFault fault = OpenFault::None;
+  auto db = OpenDatabase(file, busyWait, values, error, fault);
+  if (!db && fault == OpenFault::Damaged) {
+    const std::string damage = file.string() + " is damaged (" + error + ")";
+    std::string moveError;
+    fs::path aside;
+    if (!values.empty()) {
+      // What could be read goes on in a fresh file.
+      if (!ReplaceByACopy(file, values, busyWait, "corrupt", aside, moveError)) {
+        return NotSaved(damage + " and " + moveError, std::move(values));
+      }
+      Log::Error("Preferences: " + damage + "; the " + std::to_string(values.size()) +
+                 " entries that could be read were copied into a fresh file, and the old one was kept as " +
+                 aside.string());
+    } else {
+      aside = SetFileAside(file, "corrupt", moveError);
+      if (aside.empty()) return NotSaved(damage + " and " + moveError, {});
+      Log::Error("Preferences: " + damage + "; nothing in it could be read; it was kept as " + aside.string() +
+                 " and the game starts from fresh preferences");
+    }
+    db = OpenDatabase(file, busyWait, values, error, fault);
+    if (!db) return NotSaved("no fresh " + file.string() + " can be made (" + error + ")", {});
   }
-  if (!db) {
-    Log::Error("Preferences: cannot create " + file.string() + " (" + error +
-               "); preferences are kept in memory only");
-    return InMemory();
+  // Busy or locked past the wait, a folder in its place, no permission: the
+  // file may well be sound, so it is left exactly as it is.
+  if (!db) return NotSaved(file.string() + " cannot be opened (" + error + "); it is left untouched", {});
+  if (!db->CanWrite(error)) {
+    db.reset();
+    const std::string readOnly = file.string() + " can be read but not written (" + error + ")";
+    std::string copyError;
+    fs::path aside;
+    if (!ReplaceByACopy(file, values, busyWait, "readonly", aside, copyError)) {
+      return NotSaved(readOnly + " and " + copyError, std::move(values));
+    }
+    Log::Error("Preferences: " + readOnly + "; its " + std::to_string(values.size()) +
+               " entries were copied into a fresh file, and the old one was kept as " + aside.string());
+    db = OpenDatabase(file, busyWait, values, error, fault);
+    if (!db || !db->CanWrite(error)) {
+      return NotSaved("the fresh copy of " + file.string() + " cannot be used either (" + error + ")",
+                      std::move(values));
+    }
   }
   return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(db), std::move(values)));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::NotSaved(const std::string& why, PreferenceMap values) {
+  Log::Error("Preferences: " + why + "; this run's progress is kept in memory only and will not be saved");
+  auto store = InMemory();
+  store->values_ = std::move(values);
+  return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
   PreferenceMap values;
   std::string error;
-  auto db = PreferenceDatabase::Open(":memory:", values, error);
+  OpenFault fault;
+  auto db = PreferenceDatabase::Open(":memory:", BUSY_WAIT, values, error, fault);
   if (!db) Log::Error("Preferences: no in-memory database (" + error + "); changes are not flushed anywhere");
   return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(db), std::move(values)));
 }

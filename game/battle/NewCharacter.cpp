@@ -9,6 +9,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -319,7 +320,7 @@ void NewCharacter::TakeDamage(int dmg) {
   // A fighter dies once: a blow landing on a body already dead (or on a
   // stopped survivor) changes nothing.
   if (!IsAlive) return;
-  CurrentHealth = std::max(CurrentHealth - dmg, 0);
+  CurrentHealth = std::max(engine::SubtractSaturated(CurrentHealth, dmg), 0);
   HealthBarCharacter* bar = healthBar.get();
   if (Team == Battle::Team::Enemy && bar) bar->ShowTextDamage(dmg);
   if (CurrentHealth == 0) {

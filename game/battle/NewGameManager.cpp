@@ -7,6 +7,7 @@
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Camera.h"
 #include "framework/core/KitConfigManager.h"
 #include "framework/core/RoutineUtils.h"
@@ -322,12 +323,12 @@ std::vector<NewCharacter*> NewGameManager::FindCharacter(int id, Team team) cons
 int NewGameManager::GetMultiplePrice(Team team, CharacterType type) const {
   int total = 0;
   Foreach(team, [&](NewCharacter* character) {
-    if (character->Type == type) total += Weight(type, character->Id);
+    if (character->Type == type) total = engine::AddSaturated(total, Weight(type, character->Id));
   });
   if (const GameData* data = GameData::Instance()) {
     const auto& logs = type == CharacterType::Melee ? data->LogsSummonCharacterMelee() : data->LogsSummonCharacterRange();
     for (const auto& log : logs) {
-      if (log.count > 0) total -= log.count * Weight(type, log.id);
+      if (log.count > 0) total = engine::SubtractSaturated(total, engine::MultiplySaturated(log.count, Weight(type, log.id)));
     }
   }
   return total;

@@ -137,7 +137,8 @@ class NewGameManager : public engine::Component {
   void Foreach(Team team, const std::function<void(NewCharacter*)>& callback) const;
   std::vector<NewCharacter*> FindCharacter(int id, Team team) const;
   // The weight (2^tier) of the side's fighters of the type, minus count x
-  // weight of each gem summon of that type; no lower bound.
+  // weight of each gem summon of that type; no lower bound. The sum stops
+  // at the ends of the int range (a damaged save's summon counts).
   int GetMultiplePrice(Team team, Config::CharacterType type) const;
   // A bought fighter in the first free player cell: melee rows 2, 1, 0 left
   // to right; ranged rows 0, 1, 2 right to left. A cell is taken when a

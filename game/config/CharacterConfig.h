@@ -56,9 +56,17 @@ class CharacterConfig : public KIT::KitBaseConfig {
   std::vector<CharacterData> characters;
 
   bool FromJson(std::string_view text, std::string& error) override;
-  // A new lookup table of every fighter under its id. An id listed twice or
-  // a type that names no fighter type throws ConfigError.
+  // A new lookup table of every fighter under its id. Throws ConfigError,
+  // naming the file, the entry and the field, for an id listed twice, a type
+  // that names no fighter type, and values that would keep a fight from
+  // ending: hit points of 0 or less, a negative attack, an attack circle
+  // radius of 0 or less.
   void OnMapValue() override;
+  // Throws ConfigError, naming the file, the entry and the field, for the
+  // first fighter whose body (assetPath) or, for a ranged fighter, whose
+  // arrow (projectilePath) names no object template. Run once the game's
+  // templates are registered.
+  void CheckAssetPaths() const;
 
   bool FindCharacter(int id, CharacterData& data) const;
   // Every fighter in authored order.

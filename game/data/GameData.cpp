@@ -1,16 +1,20 @@
 #include "game/data/GameData.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Saturate.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/KitBoolean.h"
 #include "framework/core/KitTime.h"
 #include "game/battle/Const.h"
+#include "game/data/SaveRecordRepair.h"
 
 namespace KIT::Template::Scripts {
 namespace {
@@ -36,6 +40,13 @@ void ClearOnly(KitBoolean& flag, bool value) {
   if (!value) flag.Set(false);
 }
 
+// A balance stays a finite number: an infinite one would be stored as null,
+// and the record would no longer read back.
+double Finite(double value) {
+  constexpr double kMost = std::numeric_limits<double>::max();
+  return std::clamp(value, -kMost, kMost);
+}
+
 bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 void AddOnce(std::vector<int32_t>& ids, int32_t id) {
@@ -58,6 +69,12 @@ void CountSummon(std::vector<LogSummonCharacterGem>& logs, int32_t id) {
 GameData* GameData::Instance() { return State().instance.get(); }
 
 namespace {
+// The stored text as it was, kept at once for whoever looks into it later.
+void KeepUnreadable(const std::string& text) {
+  engine::Preferences::SetString(GameData::UNREADABLE_KEY, text);
+  engine::Preferences::Save();
+}
+
 // A second load refills the record in place, so pointers to it stay good.
 void Replace(GameDataState& state, GameData&& record) {
   if (state.instance)
@@ -75,15 +92,23 @@ void GameData::Load() {
   }
   const std::string text = engine::Preferences::GetString(KEY);
   std::string error;
-  if (auto record = engine::Json::FromJson<GameData>(text, &error)) {
-    Replace(state, std::move(*record));
+  std::optional<GameData> record = engine::Json::FromJson<GameData>(text, &error);
+  if (!record) {
+    KeepUnreadable(text);
+    engine::Log::Error(std::string("The stored \"") + KEY + "\" could not be read (" + error + "); it is kept under \"" +
+                       UNREADABLE_KEY + "\" and the game starts from a new record");
+    Replace(state, CreateGameData());
     return;
   }
-  engine::Preferences::SetString(UNREADABLE_KEY, text);
-  engine::Preferences::Save();
-  engine::Log::Error(std::string("The stored \"") + KEY + "\" could not be read (" + error + "); it is kept under \"" +
-                     UNREADABLE_KEY + "\" and the game starts from a new record");
-  Replace(state, CreateGameData());
+  const std::vector<std::string> repairs = RepairSaveRecord(*record);
+  if (!repairs.empty()) {
+    KeepUnreadable(text);
+    std::string list;
+    for (const std::string& line : repairs) list += (list.empty() ? "" : "; ") + line;
+    engine::Log::Error(std::string("The stored \"") + KEY + "\" held values out of range and was repaired (" + list +
+                       "); the text as stored is kept under \"" + UNREADABLE_KEY + "\"");
+  }
+  Replace(state, std::move(*record));
 }
 
 void GameData::Save() {
@@ -131,20 +156,20 @@ void GameData::SetAnyTimeDragCharacter(bool value) {
 
 // ---- coins and gems ----
 
-void GameData::AddCoin(double value) { coin += std::max(0.0, value); }
+void GameData::AddCoin(double value) { coin = Finite(coin + std::max(0.0, value)); }
 
 void GameData::ConsumeCoin(double value) {
-  coin -= std::max(0.0, value);
+  coin = Finite(coin - std::max(0.0, value));
   Const::CoinChangeDispatch(value);
 }
 
-void GameData::SetCoin(double value) { coin = std::max(0.0, value); }
+void GameData::SetCoin(double value) { coin = Finite(std::max(0.0, value)); }
 
 void GameData::AddGem(int32_t value) {
-  if (value > 0) gem += value;
+  if (value > 0 && gem < MAX_GEM) gem = static_cast<int32_t>(std::min<int64_t>(int64_t{gem} + value, MAX_GEM));
 }
 
-void GameData::ConsumeGem(int32_t value) { gem -= std::max(0, value); }
+void GameData::ConsumeGem(int32_t value) { gem = engine::SubtractSaturated(gem, std::max(0, value)); }
 
 // ---- level, board, gallery, backgrounds ----
 

@@ -11,7 +11,10 @@
 // A stored text that does not read as a record is kept under
 // "new_game_data_unreadable" (flushed at once), logged, and the run starts
 // from the first-run record: the player keeps a playable game, and the old
-// data stays until the next load that fails replaces the copy.
+// data stays until the next load that fails replaces the copy. A record that
+// reads but holds values out of range (see SaveRecordRepair) is repaired to
+// the nearest sane record, each repair logged, and its text as stored is
+// kept the same way.
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +30,13 @@ class GameData {
 
   static constexpr const char* KEY = "new_game_data";
   static constexpr const char* UNREADABLE_KEY = "new_game_data_unreadable";
+
+  // Bounds far beyond what any player earns; a stored record past them is
+  // repaired on load (see SaveRecordRepair).
+  static constexpr int32_t MAX_LEVEL = 1'000'000;
+  static constexpr int32_t MAX_GEM = 1'000'000'000;
+  static constexpr int32_t MAX_SUMMON_COUNT = 1'000'000;
+  static constexpr int32_t MAX_SECRET_BOXES = 1'000'000'000;
 
   // ---- the stored record, in its JSON order ----
   // Local-clock stamp (KitTime) of the last save or the last new day.
@@ -89,6 +99,8 @@ class GameData {
   static void SetAnyTimeDragCharacter(bool value);
 
   // ---- coins and gems; none checks the balance, callers do ----
+  // Coins stay finite (at most the largest double either way) and gems
+  // earned stop at MAX_GEM: a record always stores and reads back as it is.
   double Coin() const { return coin; }
   // Adds max(0, value); raises nothing.
   void AddCoin(double value);
@@ -96,7 +108,7 @@ class GameData {
   void ConsumeCoin(double value);
   void SetCoin(double value);
   int32_t Gem() const { return gem; }
-  // Adds a positive value; 0 or less does nothing.
+  // Adds a positive value, up to MAX_GEM; 0 or less does nothing.
   void AddGem(int32_t value);
   void ConsumeGem(int32_t value);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -115,14 +119,29 @@ TEST_F(Analytics, FetchedValuesApplyOnlyOnceActivated) {
   EXPECT_FALSE(again.Result());
 }
 
-TEST_F(Analytics, AMissingOrMalformedValuesFileIsAFailedFetch) {
-  for (std::string text : {std::string(), std::string("{not json"), std::string("[1, 2]")}) {
-    SCOPED_TRACE(text);
-    if (text.empty()) {
-      ServiceSettings::Current().analytics.remoteValuesFile = (dataFolder() / "nowhere.json").string();
-    } else {
-      WriteValues(text);
-    }
+// Whatever stands at the named place, the fetch answers on time: a file
+// that is missing, malformed, no regular file (a FIFO would block the frame
+// loop, a device would never end) or far too large is a failed fetch.
+TEST_F(Analytics, AnythingButASmallValuesFileIsAFailedFetch) {
+  const std::filesystem::path fifo = dataFolder() / "values.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    std::function<std::string()> place;
+  } cases[] = {
+      {"missing", [&] { return (dataFolder() / "nowhere.json").string(); }},
+      {"not JSON", [&] { return WriteValues("{not json"); }},
+      {"no object", [&] { return WriteValues("[1, 2]"); }},
+      {"a number beyond a double", [&] { return WriteValues(R"({"level_data": 1e400})"); }},
+      {"nested without end", [&] { return WriteValues(R"({"a": )" + std::string(100000, '[')); }},
+      {"a FIFO", [&] { return fifo.string(); }},
+      {"an endless device", [] { return std::string("/dev/zero"); }},
+      {"a folder", [&] { return dataFolder().string(); }},
+      {"above 4 MB", [&] { return WriteValues(R"({"a": ")" + std::string(5 << 20, 'x') + R"("})"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServiceSettings::Current().analytics.remoteValuesFile = c.place();
     auto fetch = client().FetchAsync(0);
     HeadlessBackend::StepSeconds(0.6f);
     ASSERT_TRUE(fetch.IsFaulted());
@@ -202,6 +221,24 @@ TEST_F(Analytics, EventsAreWrittenAsJsonLinesToThePlayersDataFolder) {
   EXPECT_EQ(lines[1].params["ad_platform"], "Mediation");
   EXPECT_EQ(lines[1].params["value"], 0.25);
   EXPECT_EQ(lines[1].params["count"], 3);
+}
+
+// The events file is named by a setting; it cannot lead out of the
+// player's data folder.
+TEST_F(Analytics, TheEventsFileStaysInThePlayersDataFolder) {
+  for (const char* name : {"../../escaped.jsonl", "/tmp/escaped.jsonl", "logs/../../escaped.jsonl", ""}) {
+    SCOPED_TRACE(name);
+    ServiceSettings::Current().eventsFile = name;
+    EXPECT_EQ(platform::EventSink::File(), dataFolder() / ServiceSettings::DEFAULT_EVENTS_FILE);
+    client().LogEvent("start_level_001");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataFolder().parent_path().parent_path() / "escaped.jsonl"));
+  EXPECT_FALSE(std::filesystem::exists("/tmp/escaped.jsonl"));
+  EXPECT_EQ(platform::EventSink::ReadAll().size(), 4u);
+  EXPECT_TRUE(Logged("would leave the player's data folder"));
+
+  ServiceSettings::Current().eventsFile = "logs/events.jsonl";
+  EXPECT_EQ(platform::EventSink::File(), dataFolder() / "logs" / "events.jsonl");
 }
 
 }  // namespace

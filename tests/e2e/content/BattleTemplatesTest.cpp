@@ -43,6 +43,10 @@ class BattleTemplatesTest : public testing_support::RuntimeTest {
   Game::Config::CharacterConfig config;
 };
 
+TEST_F(BattleTemplatesTest, EveryShippedFighterNamesARegisteredBodyAndArrow) {
+  EXPECT_NO_THROW(config.CheckAssetPaths());
+}
+
 TEST_F(BattleTemplatesTest, FighterTemplateCarriesEverythingTheFighterUses) {
   auto* fighter = KIT::KitPool::Instantiate<NewCharacter>(Const::CHARACTER_TEMPLATE);
   ASSERT_NE(fighter, nullptr);

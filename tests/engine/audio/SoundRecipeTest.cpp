@@ -29,6 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
     Recipes, MalformedRecipeTest,
     ::testing::Values(
         MalformedCase{"NotJson", R"({"layers": [)", "not valid JSON"},
+        MalformedCase{"NumberBeyondADouble",
+                      "{\"volume\": 0.5,\n \"fadeOut\": 1e400, \"layers\": [{\"notes\": [{\"freq\": 440, \"duration\": 1}]}]}",
+                      "not valid JSON (line 2, column 13: number overflow parsing"},
+        MalformedCase{"NestedWithoutEnd", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+                      "nested deeper than"},
         MalformedCase{"NotAnObject", R"([1, 2])", "must be an object"},
         MalformedCase{"NoLayers", R"({"volume": 1})", "layers: must be a list"},
         MalformedCase{"EmptyLayers", R"({"layers": []})", "layers: must be a list"},

@@ -66,7 +66,9 @@ TEST_F(InputDevices, EachMouseButtonGoesDownIsHeldAndGoesUpWithoutMakingATouch) 
     EXPECT_EQ(Input::mousePosition(), (Vector2{40, 50}));
     EXPECT_EQ(Read(button), (Buttons{true, true, false}));
     for (int other : {0, 1, 2}) {
-      if (other != button) EXPECT_EQ(Read(other), (Buttons{false, false, false})) << other;
+      if (other != button) {
+        EXPECT_EQ(Read(other), (Buttons{false, false, false})) << other;
+      }
     }
     HeadlessBackend::Step();
     EXPECT_EQ(Read(button), (Buttons{false, true, false}));

@@ -52,6 +52,8 @@ const Malformed kMalformed[] = {
      "bones[0] \"arm\".parent"},
     {"TwoBonesOfOneName", R"({"bones": [{"name": "root"}, {"name": "root"}]})", "bones[1] \"root\": a second \"root\""},
     {"NumberAsText", R"({"bones": [{"name": "root", "rotation": "90"}]})", "bones[0] \"root\".rotation: expected a number"},
+    {"NumberBeyondADouble", "{\"bones\": [\n  {\"name\": \"root\", \"x\": 1e400}]}", "line 2, column 25: number overflow"},
+    {"NumberBeyondAFloat", R"({"bones": [{"name": "root", "y": -1e39}]})", "bones[0] \"root\".y: expected a finite number"},
     {"SlotOnUnknownBone", R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "hip"}]})",
      "slots[0] \"body\".bone: no bone \"hip\""},
     {"BadColour", R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "color": "red"}]})",
@@ -114,11 +116,20 @@ class SkeletonFileTest : public ::testing::Test {
 };
 
 TEST_F(SkeletonFileTest, AMalformedFileIsLoggedWithItsPathAndPlace) {
-  LogCapture log;
-  auto path = Write("Broken.json", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "hand"}]})");
-  EXPECT_EQ(engine::LoadSkeletonDataFile(path), nullptr);
-  EXPECT_NE(log.errors.find(path.string()), std::string::npos) << log.errors;
-  EXPECT_NE(log.errors.find("bones[1] \"arm\".parent"), std::string::npos) << log.errors;
+  const struct {
+    const char* text;
+    const char* place;
+  } cases[] = {
+      {R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "hand"}]})", "bones[1] \"arm\".parent"},
+      {"{\"bones\": [{\"name\": \"root\"},\n{\"name\": \"arm\", \"rotation\": -1e400}]}", "line 2, column"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    auto path = Write("Broken.json", c.text);
+    EXPECT_EQ(engine::LoadSkeletonDataFile(path), nullptr);
+    EXPECT_NE(log.errors.find(path.string()), std::string::npos) << log.errors;
+    EXPECT_NE(log.errors.find(c.place), std::string::npos) << log.errors;
+  }
 }
 
 TEST_F(SkeletonFileTest, AMissingFileIsLogged) {

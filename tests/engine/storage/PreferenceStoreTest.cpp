@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -187,6 +188,7 @@ TEST_F(PreferenceStoreTest, ArbitraryKeysAndValuesRoundTrip) {
 }
 
 TEST_F(PreferenceStoreTest, AFailedFlushKeepsItsChangesForTheNextOne) {
+  store = PreferenceStore::Open(file, std::chrono::milliseconds(50));  // a short wait for the lock below
   store->SetInt("level", 1);
   ASSERT_TRUE(store->Flush());
 

@@ -300,6 +300,20 @@ TEST_F(GameSoundAssets, AMissingClipIsLoggedAndOnlyItsSlotIsSilent) {
   EXPECT_EQ(Playing(), (std::vector<std::string>{merge, voice}));
 }
 
+// A number too large for a double is a fault of that recipe's text: the
+// catalogue loads, and only the slot of that recipe is silent.
+TEST_F(GameSoundAssets, ARecipeWithANumberBeyondADoubleSilencesOnlyItsSlot) {
+  WriteFullCatalogue();
+  WriteFile("Sounds/mergeSfx.json", "{\"fadeOut\": 0,\n \"layers\": [{\"notes\": [{\"freq\": 1e400, \"duration\": 3}]}]}");
+  GameSound& sound = GameSound::Instance();
+  EXPECT_TRUE(Logged("mergeSfx.json"));
+  EXPECT_TRUE(Logged("line 2, column"));
+  sound.MergeSfx();
+  EXPECT_TRUE(Playing().empty());
+  sound.TapUISfx();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Sounds/tapUISfx"});
+}
+
 TEST_F(GameSoundAssets, AMissingOrUnreadableCatalogueRaisesTheLoadingErrorUntilItIsThere) {
   const std::string expected =
       "Error load instance Object type KIT::Template::Scripts::GameSound at: Resources/GameSound";

@@ -2,6 +2,7 @@
 // target's death and the death sequence.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "FighterFixture.h"
@@ -51,6 +52,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, FighterDamageTest,
                                            DamageCase{"Exact", 100, 0, 1.0f, false},
                                            DamageCase{"Overkill", 250, 0, 1.0f, false}),
                          [](const auto& info) { return info.param.name; });
+
+// Hit points or blows at the ends of the int range (a crafted config, a
+// bug elsewhere) neither wrap around nor leave the range.
+TEST_F(FighterTest, ExtremeHitPointsAndBlowsStopAtTheEndsOfTheRange) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    int hp;
+    int damage;
+    int health;
+    bool alive;
+  } cases[] = {
+      {"a blow of the lowest int heals to the top", 100, kLeast, kMost, true},
+      {"the highest blow on the highest health", kMost, kMost, 0, false},
+      {"any blow on the lowest health", kLeast, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewCharacter* fighter = Spawn(Team::Player, Vector3(0, 0, 0), {CharacterType::Melee, c.hp});
+    fighter->TakeDamage(c.damage);
+    EXPECT_EQ(fighter->CurrentHealth, c.health);
+    EXPECT_EQ(fighter->IsAlive, c.alive);
+  }
+}
 
 TEST_F(FighterTest, OnlyEnemiesShowDamageNumbers) {
   NewCharacter* player = Spawn(Team::Player, Vector3(0, 0, 0));

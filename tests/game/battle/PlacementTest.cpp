@@ -2,6 +2,7 @@
 // of the team sets after merges and buys.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "BoardFixture.h"
@@ -118,6 +119,12 @@ TEST_F(PlacementTest, ThePriceWeightSumsTheTiersOfATypeLessTheGemSummons) {
       {"no lower bound", {LevelCellData(0, 0, 100)}, {{103, 2}}, {}, -15, 0},
       {"a log of count 0 counts nothing", {LevelCellData(0, 0, 4)}, {}, {{4, 0}, {2, 1}}, 0, 12},
       {"top tiers", {LevelCellData(0, 0, 110), LevelCellData(1, 0, 10)}, {}, {}, 1024, 1024},
+      {"summon counts of a damaged save stop at the end of the range",
+       {LevelCellData(0, 0, 100)},
+       {{110, std::numeric_limits<int32_t>::max()}, {109, std::numeric_limits<int32_t>::max()}},
+       {{10, 1 << 21}, {9, 1 << 21}, {8, 1 << 21}},
+       std::numeric_limits<int32_t>::min(),
+       std::numeric_limits<int32_t>::min()},
   };
   for (const auto& c : cases) {
     Data().logsSummonMelee = c.melee;

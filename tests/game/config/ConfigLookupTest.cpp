@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RuntimeFixture.h"
+#include "engine/core/Template.h"
 #include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/ConfigError.h"
@@ -16,6 +17,19 @@ using Game::Config::ConfigError;
 using Game::Config::LevelConfig;
 
 namespace {
+
+// A fighter record that passes the checks, with `extra` members (JSON text
+// starting with a comma) replacing its values.
+std::string Fighter(int id, const char* type, const std::string& extra = "") {
+  return R"({"id": )" + std::to_string(id) + R"(, "type": ")" + type +
+         R"(", "hp": 100, "atk": 10, "attackCircleRadius": 30)" + extra + "}";
+}
+
+std::string Fighters(const std::vector<std::string>& records) {
+  std::string json = R"({"characters": [)";
+  for (size_t i = 0; i < records.size(); ++i) json += (i ? ", " : "") + records[i];
+  return json + "]}";
+}
 
 LevelConfig Levels(int count) {
   LevelConfig config;
@@ -95,7 +109,7 @@ TEST(LevelRecords, TextFormAndTheCodeConstructor) {
 TEST(CharacterLookup, FindsByIdAndReadsTheTypeByExactName) {
   CharacterConfig config;
   std::string error;
-  config.FromJson(R"({"characters": [{"id": 3, "type": "Range", "hp": 560}, {"id": 100, "type": "Melee"}]})", error);
+  config.FromJson(Fighters({Fighter(3, "Range", R"(, "hp": 560)"), Fighter(100, "Melee")}), error);
   config.OnMapValue();
   CharacterConfig::CharacterData data;
   ASSERT_TRUE(config.FindCharacter(3, data));
@@ -162,6 +176,13 @@ TEST_F(Backgrounds, WithNoBackgroundTheLookupFindsNone) {
   EXPECT_TRUE(Logged("Background with LevelUnLock 31 not found."));
 }
 
+void MapFighters(const std::vector<std::string>& records) {
+  CharacterConfig config;
+  std::string error;
+  config.FromJson(Fighters(records), error);
+  config.OnMapValue();
+}
+
 // A config file that cannot be used fails the load, naming the file and the
 // entry.
 TEST(ConfigErrors, NameTheFileAndTheEntry) {
@@ -178,22 +199,21 @@ TEST(ConfigErrors, NameTheFileAndTheEntry) {
          c.OnMapValue();
        },
        {"Configs/LevelConfig", "entry 2", "level 2"}},
-      {"duplicate fighter",
-       [] {
-         CharacterConfig c;
-         std::string e;
-         c.FromJson(R"({"characters": [{"id": 5, "type": "Range"}, {"id": 5, "type": "Range"}]})", e);
-         c.OnMapValue();
-       },
+      {"duplicate fighter", [] { MapFighters({Fighter(5, "Range"), Fighter(5, "Range")}); },
        {"Configs/CharacterConfig", "entry 1", "fighter 5"}},
-      {"bad type name",
-       [] {
-         CharacterConfig c;
-         std::string e;
-         c.FromJson(R"({"characters": [{"id": 100, "type": "Melee"}, {"id": 101, "type": "melee"}]})", e);
-         c.OnMapValue();
-       },
+      {"bad type name", [] { MapFighters({Fighter(100, "Melee"), Fighter(101, "melee")}); },
        {"Configs/CharacterConfig", "entry 1", "fighter 101", "\"melee\""}},
+      // Values that would keep a fight from ending.
+      {"no hit points", [] { MapFighters({Fighter(100, "Melee"), Fighter(101, "Melee", R"(, "hp": 0)")}); },
+       {"Configs/CharacterConfig", "entry 1 (fighter 101)", "\"hp\" is 0"}},
+      {"negative hit points", [] { MapFighters({Fighter(7, "Range", R"(, "hp": -2147483648)")}); },
+       {"Configs/CharacterConfig", "entry 0 (fighter 7)", "\"hp\" is -2147483648"}},
+      {"a healing attack", [] { MapFighters({Fighter(7, "Range", R"(, "atk": -5)")}); },
+       {"Configs/CharacterConfig", "entry 0 (fighter 7)", "\"atk\" is -5"}},
+      {"no attack circle", [] { MapFighters({Fighter(104, "Melee", R"(, "attackCircleRadius": 0)")}); },
+       {"Configs/CharacterConfig", "entry 0 (fighter 104)", "\"attackCircleRadius\" is 0"}},
+      {"a negative attack circle", [] { MapFighters({Fighter(104, "Melee", R"(, "attackCircleRadius": -0.5)")}); },
+       {"Configs/CharacterConfig", "\"attackCircleRadius\" is -0.5"}},
       {"duplicate background",
        [] {
          BackgroundConfig c;
@@ -221,6 +241,54 @@ TEST(ConfigErrors, NameTheFileAndTheEntry) {
     SCOPED_TRACE(c.name);
     try {
       c.load();
+      ADD_FAILURE() << "no error";
+    } catch (const ConfigError& e) {
+      for (const auto& f : c.fragments) EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The asset paths a fight cannot do without name templates of the game.
+class FighterAssets : public testing_support::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    for (const char* path : {"Test/Body", "Test/Arrow"}) engine::Templates::Register(path, engine::Template{path, true, {}});
+  }
+  static void Check(const std::string& records) {
+    CharacterConfig config;
+    std::string error;
+    ASSERT_TRUE(config.FromJson(records, error)) << error;
+    config.OnMapValue();
+    config.CheckAssetPaths();
+  }
+};
+
+TEST_F(FighterAssets, EachFighterNeedsItsBodyAndARangedOneItsArrow) {
+  const std::string body = R"(, "assetPath": "Test/Body")";
+  const std::string arrow = R"(, "projectilePath": "Test/Arrow")";
+  EXPECT_NO_THROW(Check(Fighters({Fighter(100, "Melee", body), Fighter(0, "Range", body + arrow)})));
+  const struct {
+    const char* name;
+    std::string records;
+    std::vector<std::string> fragments;
+  } cases[] = {
+      {"no body", Fighters({Fighter(100, "Melee", body), Fighter(101, "Melee", R"(, "assetPath": "Test/Nobody")")}),
+       {"Configs/CharacterConfig", "entry 1 (fighter 101)", "\"assetPath\"", "\"Test/Nobody\""}},
+      {"an empty body path", Fighters({Fighter(101, "Melee")}), {"entry 0 (fighter 101)", "\"assetPath\""}},
+      {"a ranged fighter without arrow", Fighters({Fighter(3, "Range", body)}),
+       {"entry 0 (fighter 3)", "\"projectilePath\""}},
+      {"an arrow that is no template", Fighters({Fighter(3, "Range", body + R"(, "projectilePath": "Arrow")")}),
+       {"entry 0 (fighter 3)", "\"projectilePath\" names \"Arrow\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      Check(c.records);
       ADD_FAILURE() << "no error";
     } catch (const ConfigError& e) {
       for (const auto& f : c.fragments) EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << e.what();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/core/KitEntryScene.h"
 #include "framework/core/KitTime.h"
 #include "game/battle/Const.h"
+#include "game/data/SaveRecordRepair.h"
 
 using namespace std::chrono;
 using engine::Preferences;
@@ -159,12 +161,14 @@ TEST_F(SaveRecord, CoinOperationsClampNegativeAmountsAndOnlySpendingRaisesTheEve
   }
 }
 
-TEST_F(SaveRecord, GemOperationsIgnoreNonPositiveAmounts) {
+TEST_F(SaveRecord, GemOperationsIgnoreNonPositiveAmountsAndStopAtTheEndsOfTheRange) {
   struct Case {
     const char* what;
     std::function<void(GameData&)> op;
     int gems;
+    int start = 10;
   };
+  constexpr int kMost = std::numeric_limits<int32_t>::max(), kLeast = std::numeric_limits<int32_t>::min();
   const Case cases[] = {
       {"add 0", [](GameData& d) { d.AddGem(0); }, 10},
       {"add -3", [](GameData& d) { d.AddGem(-3); }, 10},
@@ -172,16 +176,42 @@ TEST_F(SaveRecord, GemOperationsIgnoreNonPositiveAmounts) {
       {"spend -3", [](GameData& d) { d.ConsumeGem(-3); }, 10},
       {"spend 4", [](GameData& d) { d.ConsumeGem(4); }, 6},
       {"spend more than held", [](GameData& d) { d.ConsumeGem(12); }, -2},
+      {"add at the top", [](GameData& d) { d.AddGem(5); }, GameData::MAX_GEM, GameData::MAX_GEM},
+      {"add the most", [](GameData& d) { d.AddGem(kMost); }, GameData::MAX_GEM, 2},
+      {"a balance above the top earns nothing", [](GameData& d) { d.AddGem(kMost); }, kMost, kMost},
+      {"spend the most from below zero", [](GameData& d) { d.ConsumeGem(kMost); }, kLeast, -5},
   };
   int events = 0;
   Const::OnCoinChanged().Add([&](double) { ++events; });
   for (const Case& c : cases) {
     GameData data;
-    data.gem = 10;
+    data.gem = c.start;
     c.op(data);
     EXPECT_EQ(data.Gem(), c.gems) << c.what;
   }
   EXPECT_EQ(events, 0);
+}
+
+// A balance beyond the largest double would be stored as null, and the
+// whole record would no longer read back.
+TEST_F(SaveRecord, CoinsStayFiniteSoTheRecordAlwaysReadsBack) {
+  constexpr double kMost = std::numeric_limits<double>::max();
+  GameData& data = Loaded();
+  data.AddCoin(kMost);
+  data.AddCoin(kMost);
+  data.AddCoin(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(data.Coin(), kMost);
+  data.SetCoin(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(data.Coin(), kMost);
+  data.level = 12;
+  GameData::Save();
+  GameData& again = Loaded();
+  EXPECT_EQ(again.Coin(), kMost);
+  EXPECT_EQ(again.Level(), 12);
+  EXPECT_FALSE(Logged("could not be read"));
+  again.ConsumeCoin(kMost);
+  again.ConsumeCoin(kMost);
+  EXPECT_EQ(again.Coin(), -kMost);
 }
 
 TEST_F(SaveRecord, ListsKeepEachIdOnceAndSummonsCountPerId) {
@@ -320,6 +350,93 @@ TEST_F(SaveRecord, AnUnreadableStoredRecordIsKeptAsideAndTheGameStartsAfresh) {
     engine::Runtime::Reset();
     EXPECT_EQ(Loaded().coin, 500);
   }
+}
+
+// A record that reads but holds what no play can produce is brought to the
+// nearest sane record; every repair is logged and the text as stored is kept.
+TEST_F(SaveRecord, ARecordOutOfRangeIsRepairedOnLoadAndItsTextKept) {
+  std::string hugeBoard = R"({"characters": [)";
+  for (int i = 0; i < 100000; ++i) hugeBoard += std::string(i ? "," : "") + R"({"x": 1, "y": 1, "id": 103})";
+  hugeBoard += "]}";
+  const struct {
+    const char* name;
+    std::string text;
+    std::function<void(const GameData&)> expect;
+    std::vector<std::string> logged;
+  } cases[] = {
+      {"level 0", R"({"level": 0, "coin": 10})", [](const GameData& d) { EXPECT_EQ(d.level, 1); }, {"level 0 -> 1"}},
+      {"the lowest level", R"({"level": -2147483648})", [](const GameData& d) { EXPECT_EQ(d.level, 1); },
+       {"level -2147483648 -> 1"}},
+      {"a level past all bounds", R"({"level": 2147483647})",
+       [](const GameData& d) { EXPECT_EQ(d.level, GameData::MAX_LEVEL); }, {"level 2147483647 ->"}},
+      {"coins deep in debt", R"({"coin": -1e308})", [](const GameData& d) { EXPECT_EQ(d.coin, 0); }, {"coin -1e+308 -> 0"}},
+      {"gems at the top of the range", R"({"gem": 2147483647})",
+       [](const GameData& d) { EXPECT_EQ(d.gem, GameData::MAX_GEM); }, {"gem 2147483647 ->"}},
+      {"negative gems", R"({"gem": -4})", [](const GameData& d) { EXPECT_EQ(d.gem, 0); }, {"gem -4 -> 0"}},
+      {"cells off the board, taken twice or without a fighter",
+       R"({"characters": [{"x": 0, "y": 0, "id": 100}, {"x": 5, "y": 0, "id": 1}, {"x": 0, "y": 3, "id": 1},
+           {"x": -1, "y": 2, "id": 1}, {"x": 0, "y": 0, "id": 2}, {"x": 4, "y": 2, "id": 50},
+           {"x": 4, "y": 2, "id": -1}, {"x": 4, "y": 2, "id": 110}]})",
+       [](const GameData& d) { EXPECT_EQ(d.characters, (std::vector<Cell>{Cell(0, 0, 100), Cell(4, 2, 110)})); },
+       {"characters: 6 entries dropped"}},
+      {"a hundred thousand fighters on one cell", hugeBoard,
+       [](const GameData& d) { EXPECT_EQ(d.characters, (std::vector<Cell>{Cell(1, 1, 103)})); },
+       {"characters: 99999 entries dropped"}},
+      {"unknown and repeated ids in the lists",
+       R"({"galleryCharacter": [0, 1, 1, 100, 999, -3], "summonCharacter": [5, 5], "galleryBG": [1, 2, 1]})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.galleryCharacter, (std::vector<int32_t>{0, 1, 100}));
+         EXPECT_EQ(d.summonCharacter, (std::vector<int32_t>{5}));
+         EXPECT_EQ(d.galleryBG, (std::vector<int32_t>{1, 2}));
+       },
+       {"galleryCharacter: 3 entries dropped", "summonCharacter: 1 entries dropped", "galleryBG: 1 entries dropped"}},
+      {"summon counts out of reason",
+       R"({"logsSummonMelee": [{"id": 110, "count": 2147483647}, {"id": 3, "count": 1}, {"id": 104, "count": 0},
+           {"id": 101, "count": 2}, {"id": 101, "count": 3}],
+           "logsSummonRange": [{"id": 2, "count": -7}, {"id": 4, "count": 1}]})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.logsSummonMelee, (std::vector<LogSummonCharacterGem>{
+                                          {110, GameData::MAX_SUMMON_COUNT}, {101, 5}}));
+         EXPECT_EQ(d.logsSummonRange, (std::vector<LogSummonCharacterGem>{{4, 1}}));
+       },
+       {"logsSummonMelee: 3 entries dropped", "logsSummonMelee count of 110 2147483647 ->",
+        "logsSummonRange: 1 entries dropped"}},
+      {"more daily rewards than a day has and a negative box count",
+       R"({"dailyRewardAdsClaimedIndex": 9, "countUseGacha": -1})",
+       [](const GameData& d) {
+         EXPECT_EQ(d.dailyRewardAdsClaimedIndex, 4);
+         EXPECT_EQ(d.countUseGacha, 0);
+       },
+       {"dailyRewardAdsClaimedIndex 9 -> 4", "countUseGacha -1 -> 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Runtime::Reset();
+    Preferences::DeleteAll();
+    Preferences::SetString(GameData::KEY, c.text);
+    Preferences::Save();
+    const size_t before = logs().size();
+    c.expect(Loaded());
+    std::string said;
+    for (size_t i = before; i < logs().size(); ++i) said += logs()[i].second + "\n";
+    EXPECT_NE(said.find("was repaired"), std::string::npos) << said;
+    for (const std::string& fragment : c.logged) EXPECT_NE(said.find(fragment), std::string::npos) << said;
+    EXPECT_EQ(Flushed()->GetString(GameData::UNREADABLE_KEY, "<none>"), c.text);
+  }
+}
+
+TEST_F(SaveRecord, ASoundRecordIsTakenAsItIs) {
+  GameData data = GameData::CreateGameData();
+  data.level = 40;
+  data.gem = 12;
+  data.logsSummonMelee = {{103, 2}};
+  data.dailyRewardAdsClaimedIndex = 4;
+  GameData::Save(data);
+  GameData& loaded = Loaded();
+  EXPECT_EQ(loaded.level, 40);
+  EXPECT_EQ(loaded.characters, data.characters);
+  EXPECT_FALSE(Logged("was repaired"));
+  EXPECT_FALSE(Preferences::HasKey(GameData::UNREADABLE_KEY));
 }
 
 }  // namespace
