@@ -122,7 +122,7 @@ TEST_F(InstallTest, TheInstalledHeadlessRunnerRunsFromTheInstalledData) {
   ASSERT_EQ(RunInstalled({"mergefight_headless", "--frames", "30"}, log), 0) << log;
   EXPECT_NE(log.find("Authored data from " + installedData().string()), std::string::npos) << log;
   EXPECT_NE(log.find("ran 30 frames"), std::string::npos) << log;
-  EXPECT_EQ(log.find("could not be loaded"), std::string::npos) << log;
+  EXPECT_EQ(log.find("cannot start"), std::string::npos) << log;
 }
 
 // A damaged installed config shows that the installed copy is what loads;
@@ -132,16 +132,16 @@ TEST_F(InstallTest, LoadsTheInstalledDataUnlessMFAssetsDirNamesOther) {
   const struct {
     std::optional<std::string> assets;
     std::string loadedFrom;
-    bool configsFail;
+    int exitCode;  // 1: the start-up stopped
   } cases[] = {
-      {std::nullopt, installedData().string(), true},
-      {MF_SOURCE_ASSETS, MF_SOURCE_ASSETS, false},
+      {std::nullopt, installedData().string(), 1},
+      {MF_SOURCE_ASSETS, MF_SOURCE_ASSETS, 0},
   };
   for (const auto& c : cases) {
     std::string log;
-    ASSERT_EQ(RunInstalled({"mergefight_headless", "--frames", "10"}, log, c.assets), 0) << log;
+    EXPECT_EQ(RunInstalled({"mergefight_headless", "--frames", "10"}, log, c.assets), c.exitCode) << log;
     EXPECT_NE(log.find("Authored data from " + c.loadedFrom), std::string::npos) << log;
-    EXPECT_EQ(log.find("The game's configs could not be loaded") != std::string::npos, c.configsFail) << log;
+    EXPECT_EQ(log.find("configs could not be loaded") != std::string::npos, c.exitCode != 0) << log;
   }
 }
 

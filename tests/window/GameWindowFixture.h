@@ -82,7 +82,7 @@ class GameWindowTest : public ::testing::Test {
 
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<testing_support::ChildProcess> game_;
-  std::optional<::Window> window_;
+  std::optional<WindowId> window_;
   PixelRect area_;
 };
 

@@ -1,5 +1,6 @@
 #include "VirtualDisplay.h"
 
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -104,7 +105,7 @@ VirtualDisplay::~VirtualDisplay() {
   if (server_) server_->Stop(std::chrono::seconds(5));
 }
 
-std::optional<::Window> VirtualDisplay::WaitForWindow(const std::string& title,
+std::optional<WindowId> VirtualDisplay::WaitForWindow(const std::string& title,
                                                       std::chrono::milliseconds limit) const {
   for (const auto deadline = Clock::now() + limit;; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
     if (auto w = FindTitled(connection_, DefaultRootWindow(connection_), title, 3)) return w;
@@ -112,7 +113,7 @@ std::optional<::Window> VirtualDisplay::WaitForWindow(const std::string& title,
   }
 }
 
-PixelRect VirtualDisplay::Area(::Window window) const {
+PixelRect VirtualDisplay::Area(WindowId window) const {
   XWindowAttributes a;
   if (!XGetWindowAttributes(connection_, window, &a)) return {};
   int x = 0, y = 0;
@@ -121,7 +122,7 @@ PixelRect VirtualDisplay::Area(::Window window) const {
   return {x, y, a.width, a.height};
 }
 
-Picture VirtualDisplay::Grab(::Window window) const {
+Picture VirtualDisplay::Grab(WindowId window) const {
   const PixelRect area = Area(window);
   if (area.width <= 0 || area.height <= 0) return {};
   XImage* image = XGetImage(connection_, window, 0, 0, area.width, area.height, AllPlanes, ZPixmap);

@@ -2,8 +2,8 @@
 // A private X display for one test: Xvfb, which picks a free display number
 // itself, and a connection of the test's own to it to find the game's
 // window and read back what it shows. The server goes with the display.
-#include <X11/Xlib.h>
-
+// Xlib stays out of this header: its macros (None, Status, Bool...) clash
+// with the game's names.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -12,7 +12,12 @@
 #include "ChildProcess.h"
 #include "Picture.h"
 
+struct _XDisplay;
+
 namespace window_test {
+
+// An X window's id (Xlib's Window).
+using WindowId = unsigned long;
 
 class VirtualDisplay {
  public:
@@ -27,17 +32,17 @@ class VirtualDisplay {
 
   // The first viewable window titled `title`, once it shows; nullopt when
   // none did within `limit`.
-  std::optional<::Window> WaitForWindow(const std::string& title, std::chrono::milliseconds limit) const;
+  std::optional<WindowId> WaitForWindow(const std::string& title, std::chrono::milliseconds limit) const;
   // The window's area on the screen: its top-left corner and size.
-  PixelRect Area(::Window window) const;
+  PixelRect Area(WindowId window) const;
   // What the window shows now; empty when it cannot be read.
-  Picture Grab(::Window window) const;
+  Picture Grab(WindowId window) const;
 
  private:
   VirtualDisplay() = default;
   std::unique_ptr<testing_support::ChildProcess> server_;
   std::string name_;
-  ::Display* connection_ = nullptr;
+  _XDisplay* connection_ = nullptr;
 };
 
 }  // namespace window_test
