@@ -44,7 +44,6 @@ class ChildProcess {
   // SIGTERM, then SIGKILL when it has not ended within `grace`; the exit
   // code of the SIGTERM, or nullopt when it had to be killed.
   std::optional<int> Stop(std::chrono::milliseconds grace);
-  pid_t pid() const { return pid_; }
 
  private:
   explicit ChildProcess(pid_t pid) : pid_(pid) {}

@@ -6,8 +6,11 @@
 // 540 x 960 points, a 9:16 phone, so the board lies where BoardOnScreen
 // puts it. Without an X server or xdotool the test is skipped.
 //
-// Every wait has a limit; the game is asked to quit (SIGTERM, as closing the
-// window does) when the test ends, and killed if it does not.
+// A case writes its record, starts the game, acts with the mouse and then
+// waits for the pictures it expects (WaitForPicture), judging cells with
+// Sides and Difference. Every wait has a limit; when the case ends the game
+// is asked to quit (SIGTERM, as closing the window does), which must end it
+// cleanly, and is killed if it does not.
 #include <gtest/gtest.h>
 
 #include <chrono>

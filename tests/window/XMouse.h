@@ -22,7 +22,6 @@ class XMouse {
   // Presses the left button at `from`, moves in small steps to `to` and
   // lets go there. False, with the reason in `why`, when xdotool failed.
   bool Drag(ScreenPoint from, ScreenPoint to, std::string& why) const;
-  bool Click(ScreenPoint at, std::string& why) const;
 
  private:
   bool Run(const std::string& gesture, std::string& why) const;
