@@ -50,6 +50,8 @@ void GameWindowTest::TearDown() {
     if (HasFailure()) {
       std::cout << "---- the game's output ----\n"
                 << testing_support::ReadTextFile(folder_ / "game.log") << "---- end ----\n";
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      if (!lastPicture_.empty()) Keep(lastPicture_, std::string("window_failed_") + test->name() + ".png");
     }
   }
   game_.reset();
@@ -85,16 +87,20 @@ void GameWindowTest::StartGame(const GameData& record) {
   std::string why;
   game_ = testing_support::ChildProcess::Start(options, why);
   ASSERT_TRUE(game_) << why;
-  window_ = display_->WaitForWindow(kTitle, std::chrono::seconds(30));
-  ASSERT_TRUE(window_) << "the game's window did not show";
-  area_ = display_->Area(*window_);
-  ASSERT_EQ(area_.width, kWidth);
-  ASSERT_EQ(area_.height, kHeight);
+  ASSERT_TRUE(WaitUntil([&] { return !Grab().empty(); })) << "the game's window did not show";
+  const PixelRect area = display_->Area(*display_->WaitForWindow(kTitle, std::chrono::seconds(5)));
+  ASSERT_EQ(area.width, kWidth);
+  ASSERT_EQ(area.height, kHeight);
 }
 
 std::optional<int> GameWindowTest::QuitGame() {
   const auto code = game_->Stop(std::chrono::seconds(20));
   return code;
+}
+
+Picture GameWindowTest::Grab() const {
+  const auto window = display_->WaitForWindow(kTitle, std::chrono::milliseconds(0));
+  return window ? display_->Grab(*window) : Picture{};
 }
 
 bool GameWindowTest::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -109,7 +115,8 @@ Picture GameWindowTest::WaitForPicture(const std::function<bool(const Picture&)>
   Picture picture;
   WaitUntil(
       [&] {
-        picture = display_->Grab(*window_);
+        picture = Grab();
+        lastPicture_ = picture;
         return !picture.empty() && done(picture);
       },
       limit);
@@ -131,10 +138,12 @@ double GameWindowTest::Difference(const Picture& picture, CellData a, CellData b
 }
 
 void GameWindowTest::DragCell(CellData from, CellData to) {
+  const auto window = display_->WaitForWindow(kTitle, std::chrono::seconds(5));
+  ASSERT_TRUE(window) << "the game's window is gone";
+  const PixelRect area = display_->Area(*window);
   const ScreenPoint a = board.CellCentre(from.x, from.y), b = board.CellCentre(to.x, to.y);
   std::string why;
-  ASSERT_TRUE(XMouse(display_->name()).Drag({area_.x + a.x, area_.y + a.y}, {area_.x + b.x, area_.y + b.y}, why))
-      << why;
+  ASSERT_TRUE(XMouse(display_->name()).Drag({area.x + a.x, area.y + a.y}, {area.x + b.x, area.y + b.y}, why)) << why;
 }
 
 std::vector<std::vector<Shown>> GameWindowTest::Expected(const GameData& record) const {

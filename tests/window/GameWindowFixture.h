@@ -80,13 +80,15 @@ class GameWindowTest : public ::testing::Test {
   BoardOnScreen board{kWidth, kHeight};
 
  private:
-  std::filesystem::path folder_;
+  // What the game's window shows now, looked up afresh: SDL can replace the
+  // window it first made (to draw with OpenGL) under the same title.
+  Picture Grab() const;
   std::vector<std::string> FrameTimeLines() const;
 
+  std::filesystem::path folder_;
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<testing_support::ChildProcess> game_;
-  std::optional<WindowId> window_;
-  PixelRect area_;
+  Picture lastPicture_;  // kept when the case fails
 };
 
 }  // namespace window_test
