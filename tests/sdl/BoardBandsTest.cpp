@@ -86,7 +86,7 @@ class BoardBands : public testing_support::RuntimeTest, public ::testing::WithPa
     const int level = (GetParam() - 1) * 10 + 1;
     std::string layout = std::to_string(level);
     for (const auto& row : kEnemyRows) {
-      for (int id : row) layout += "," + std::to_string(id);
+      for (int id : row) layout.append(",").append(std::to_string(id));
     }
     Game::Battle::RemoteDataBaked::SetRemoteStringSource([layout](const std::string&) { return layout; });
     Game::Battle::RemoteDataBaked::UpdateRemoteConfigData();

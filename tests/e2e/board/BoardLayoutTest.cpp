@@ -59,7 +59,7 @@ class BoardLayoutTest : public MainBoardTest {
     }
     std::string layout = "1";
     for (const auto& row : kEnemyRows) {
-      for (int id : row) layout += "," + std::to_string(id);
+      for (int id : row) layout.append(",").append(std::to_string(id));
     }
     StartLevel(player, layout);
     ASSERT_EQ(manager->Count(Team::Player), 15);

@@ -145,7 +145,7 @@ class TouchSoak : public MainBoardTest {
   std::string BrokenFighter(NewCharacter& fighter, Team team, bool preparing, Cells& inPlayAt) const {
     const auto& grid = *manager->matrix.get();
     const Cell cell = fighter.Cell;
-    const std::string where = " " + cell.ToString() + " id " + std::to_string(fighter.Id);
+    const std::string where = std::string(" ").append(cell.ToString()).append(" id ").append(std::to_string(fighter.Id));
     if (fighter.Team != team) return "a fighter in the other side's set" + where;
     if (!grid.Valid(cell)) return "a fighter off the board" + where;
     if ((cell.y < Const::MATRIX_ROW / 2) != (team == Team::Player)) return "a fighter on the other side" + where;

@@ -60,6 +60,26 @@ TEST_F(Routines, WaitInvokeStandsStillWhileTheTimeScaleIsZero) {
   EXPECT_EQ(calls, 1);
 }
 
+// A wait of no length (a popup without a closing clip, a length worked out
+// as 0 or less) goes on in the next frame, even while the time scale is 0,
+// and never waits forever.
+TEST_F(Routines, WaitInvokeOfNoLengthGoesOnInTheNextFrame) {
+  for (float duration : {0.0f, -1.0f}) {
+    for (float scale : {1.0f, 0.0f}) {
+      SCOPED_TRACE(std::to_string(duration) + " at time scale " + std::to_string(scale));
+      calls = 0;
+      Time::SetTimeScale(scale);
+      RoutineUtils::WaitInvoke(owner, duration, Count());
+      EXPECT_EQ(calls, 0) << "not inside the call";
+      HeadlessBackend::Step();
+      EXPECT_EQ(calls, 1);
+      HeadlessBackend::StepFrames(3);
+      EXPECT_EQ(calls, 1);
+    }
+  }
+  Time::SetTimeScale(1);
+}
+
 TEST_F(Routines, WaitInvokeEndsWithItsTarget) {
   auto* other = GameObject::Create("other")->AddComponent<FrameLog>();
   other->lines = &lines;
