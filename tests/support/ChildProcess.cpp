@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,8 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const Options& options, std::s
     return nullptr;
   }
   if (pid == 0) {
+    // Dies with the test, should the test itself die first.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int out = options.output.empty() ? open("/dev/null", O_WRONLY)
                                            : open(options.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out >= 0) {

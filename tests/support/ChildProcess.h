@@ -2,7 +2,8 @@
 // A program that a test starts: its own environment on top of the test's,
 // its own working folder, standard output and error into one file. Every
 // wait has a limit, and the program never outlives its handle: the
-// destructor kills one still running and reaps it.
+// destructor kills one still running and reaps it, and the system kills it
+// should the test die first.
 #include <sys/types.h>
 
 #include <chrono>
