@@ -1,4 +1,4 @@
-// The headless runner: runs the game, from its main board, without a window,
+// The headless runner: runs the game, from its loading screen, without a window,
 // for a number of frames (--frames N, default 600) or until SIGINT or SIGTERM,
 // then quits the way the window does, so the quit save runs. It exits with 4
 // when another copy of the game holds the data folder, and with 1 when the
@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/StartupError.h"
+#include "platform/ServiceSettings.h"
 
 int main(int argc, char** argv) {
   int frames = 600;
@@ -29,7 +30,10 @@ int main(int argc, char** argv) {
     std::string refused;
     auto playerData = app::PlayerData::Open(refused);
     if (!playerData) return 4;  // the reason is in the log
-    engine::Task<> start = app::StartMainScene();
+    // Nobody is at the screen of a headless run to answer the consent form.
+    auto& adNetwork = platform::ServiceSettings::Current().adNetwork;
+    if (adNetwork.consentAnswer.empty()) adNetwork.consentAnswer = "consent";
+    app::StartGame();
     auto& rt = engine::Runtime::Current();
     for (; ran < frames && !engine::QuitSignalled() && !rt.quitRequested(); ++ran) {
       engine::HeadlessBackend::Step();

@@ -1,8 +1,8 @@
-// The game, starting on its main board: a portrait window (fitted to the
-// display, or --window WxH points; --frame-times FILE writes how long its
-// frames take, see FrameTimeLog.h), or with --screenshot FILE a number of
-// frames (--frames N, default 60) drawn offscreen on a screen of --size WxH
-// pixels (default 1080x1920) and written to a PNG. It exits with 4 when
+// The game, starting on its loading screen: a portrait window (fitted to
+// the display, or --window WxH points; --frame-times FILE writes how long
+// its frames take, see FrameTimeLog.h), or with --screenshot FILE a number
+// of frames (--frames N, default 60) drawn offscreen on a screen of --size
+// WxH pixels (default 1080x1920) and written to a PNG. It exits with 4 when
 // another copy of the game holds the data folder.
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     std::string refused;
     auto playerData = app::PlayerData::Open(refused);
     if (!playerData) return 4;  // the reason is in the log
-    engine::Task<> start = app::StartMainScene();
+    app::StartGame();
     code = options.screenshot.empty() ? engine::SdlBackend::RunWindow(options.window)
                                       : engine::SdlBackend::RunOffscreen(options.frames, options.screenshot,
                                                                          options.width, options.height);

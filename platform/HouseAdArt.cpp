@@ -11,11 +11,14 @@ const HouseCreative& CreativeFor(AdFormat format) {
                                          "PLAY", 960.0f / 150};
   static constexpr HouseCreative kMRec{"Sprites/Ads/house_mrec", "MERGE FIGHT", "Build your army. Win the war.",
                                        "PLAY FREE", 900.0f / 750};
+  static constexpr HouseCreative kAppOpen{"Sprites/Ads/house_interstitial", "WELCOME BACK",
+                                          "Your army is waiting for you!", "PLAY NOW", 1000.0f / 1600};
   switch (format) {
     case AdFormat::Interstitial: return kInterstitial;
     case AdFormat::Rewarded: return kRewarded;
     case AdFormat::Banner: return kBanner;
     case AdFormat::MRec: return kMRec;
+    case AdFormat::AppOpen: return kAppOpen;
   }
   return kInterstitial;
 }

@@ -387,6 +387,7 @@ AdCallbacks& MediationClient::CallbacksOf(AdFormat format) {
     case AdFormat::Rewarded: return RewardedCallbacks;
     case AdFormat::Banner: return BannerCallbacks;
     case AdFormat::MRec: return MRecCallbacks;
+    case AdFormat::AppOpen: break;  // not a mediation format
   }
   return InterstitialCallbacks;
 }
@@ -415,6 +416,7 @@ double MediationClient::RevenueOf(AdFormat format) const {
     case AdFormat::Rewarded: return r.rewarded;
     case AdFormat::Banner: return r.banner;
     case AdFormat::MRec: return r.mrec;
+    case AdFormat::AppOpen: break;  // not a mediation format
   }
   return 0;
 }

@@ -8,6 +8,7 @@ const char* FormatText(AdFormat format) {
     case AdFormat::Rewarded: return "REWARDED";
     case AdFormat::Banner: return "BANNER";
     case AdFormat::MRec: return "MREC";
+    case AdFormat::AppOpen: return "APP_OPEN";
   }
   return "INTER";
 }

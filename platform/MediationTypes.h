@@ -8,9 +8,12 @@
 
 namespace platform {
 
-enum class AdFormat { Interstitial, Rewarded, Banner, MRec };
+// AppOpen is the ad network's full-screen format (AdNetworkClient); the
+// mediation service serves the other four.
+enum class AdFormat { Interstitial, Rewarded, Banner, MRec, AppOpen };
 
-// The format text of the callbacks: "INTER", "REWARDED", "BANNER", "MREC".
+// The format text of the callbacks: "INTER", "REWARDED", "BANNER", "MREC",
+// "APP_OPEN".
 const char* FormatText(AdFormat format);
 
 // One served advert, as the callbacks report it.

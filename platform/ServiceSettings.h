@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/storage/Json.h"
+#include "platform/AdNetworkSettings.h"
 #include "platform/MediationSettings.h"
+#include "platform/StoreSettings.h"
 
 namespace platform {
 
@@ -40,6 +42,8 @@ struct ServiceSettings {
   AnalyticsSettings analytics;
   AttributionSettings attribution;
   MediationSettings mediation;
+  AdNetworkSettings adNetwork;
+  StoreSettings store;
   // The JSON-lines record of every event sent, in the player's data folder;
   // a name that would leave the folder (absolute, "..") gives the default.
   static constexpr const char* DEFAULT_EVENTS_FILE = "service_events.jsonl";
@@ -48,6 +52,6 @@ struct ServiceSettings {
   // This run's settings, read from "Settings/services" on first use.
   static ServiceSettings& Current();
 };
-MF_JSON_RECORD(ServiceSettings, analytics, attribution, mediation, eventsFile)
+MF_JSON_RECORD(ServiceSettings, analytics, attribution, mediation, adNetwork, store, eventsFile)
 
 }  // namespace platform

@@ -25,7 +25,11 @@ bool Send(const std::string& name, const std::map<std::string, std::string>& val
 }  // namespace
 
 void SDKManager::AddTrackingEvent(const std::string& name) {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent(name);
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+    analytics->LogEvent(name);
+  } else {
+    VQ_Utils::Log("The analytics manager is gone; the event " + name + " is dropped", engine::LogLevel::Warning);
+  }
 }
 
 void SDKManager::PushAttributionEvent(const std::string& name) {

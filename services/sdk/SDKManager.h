@@ -14,7 +14,8 @@ namespace VelquorSDK {
 class SDKManager : public VQ_Singleton<SDKManager> {
  public:
   // Through the analytics manager: sent once the analytics client has
-  // started, queued before.
+  // started, queued before; dropped with a warning once the manager has been
+  // destroyed.
   static void AddTrackingEvent(const std::string& name);
   // Sends the attribution event with no values, then logs its name. An
   // error of the attribution client is logged and the caller goes on.

@@ -24,6 +24,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/core/StartupError.h"
 #include "game/data/GameData.h"
+#include "platform/ServiceSettings.h"
+#include "screens/entry/GameEntry.h"
 
 namespace {
 
@@ -96,7 +98,8 @@ class Startup : public testing_support::RuntimeTest {
     std::string error;
     playerData_ = app::PlayerData::Open(error);
     ASSERT_NE(playerData_, nullptr) << error;
-    engine::Task<> start = app::StartMainScene();
+    platform::ServiceSettings::Current().adNetwork.consentAnswer = "consent";
+    app::StartGame();
     engine::HeadlessBackend::StepSeconds(2.0f);
     scene_ = engine::SceneManager::ActiveSceneName();
     loadedRecord_ = GameData::Instance() != nullptr;
@@ -123,7 +126,7 @@ TEST_F(Startup, TheShippedConfigsLeadToTheMainBoard) {
   Prepare("shipped");
   RunAndQuit();
   EXPECT_EQ(stopped_, "");
-  EXPECT_EQ(scene_, app::MAIN_SCENE);
+  EXPECT_EQ(scene_, Game::Scripts::GameEntry::MAIN_SCENE);
   EXPECT_TRUE(loadedRecord_);
 }
 
@@ -156,7 +159,7 @@ TEST_F(Startup, AConfigThatCannotBeUsedStopsTheStartUpAndLeavesTheSaveAlone) {
     RunAndQuit();
     for (const std::string& fragment : c.reason) EXPECT_NE(stopped_.find(fragment), std::string::npos) << stopped_;
     EXPECT_TRUE(Logged("The game cannot start: " + stopped_));
-    EXPECT_EQ(scene_, "");
+    EXPECT_NE(scene_, Game::Scripts::GameEntry::MAIN_SCENE);
     EXPECT_FALSE(loadedRecord_);
     EXPECT_EQ(StoredRecord(), kSaved);
   }
