@@ -14,6 +14,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/battle/Const.h"
+#include "platform/ConsentService.h"
 
 namespace window_test {
 namespace {
@@ -64,6 +65,8 @@ void GameWindowTest::StartGame(const GameData& record) {
   {
     auto store = engine::PreferenceStore::Open(folder_ / "data" / "preferences.sqlite");
     store->SetString(GameData::KEY, engine::Json::ToJson(record));
+    // A player who has answered the consent form: it does not show again.
+    store->SetInt(platform::ConsentService::ANSWER_KEY, 1);
     ASSERT_TRUE(store->Flush());
   }
   testing_support::ChildProcess::Options options;

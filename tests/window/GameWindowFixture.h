@@ -41,8 +41,9 @@ class GameWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Stores `record` as the player's save and starts the game on it; returns
-  // once its window shows.
+  // Stores `record` as the player's save, with the consent form answered,
+  // and starts the game on it; returns once its window shows. The game goes
+  // through its loading screen to the board.
   void StartGame(const GameData& record);
   // Quits the game as closing its window does and gives its exit code
   // (nullopt: it had to be killed).
