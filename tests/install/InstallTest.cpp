@@ -12,6 +12,8 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "engine/storage/PreferenceStore.h"
+#include "platform/ConsentService.h"
 
 namespace {
 
@@ -108,10 +110,15 @@ TEST_F(InstallTest, PutsTheProgramsTheirDataAndADesktopEntryWithItsIconUnderTheP
   EXPECT_TRUE(ReadTextFile(icon).starts_with("<svg")) << icon;
 }
 
+// Past the loading screen to the board, for a player who has answered the
+// consent form.
 TEST_F(InstallTest, TheInstalledGameDrawsItsBoardFromTheInstalledData) {
+  engine::PreferenceStore::Open(folder() / "data" / "preferences.sqlite")
+      ->SetInt(platform::ConsentService::ANSWER_KEY, 1);
   std::string log;
   const fs::path png = folder() / "run" / "frame.png";
-  ASSERT_EQ(RunInstalled({"mergefight", "--screenshot", png.string(), "--frames", "30", "--size", "540x960"}, log), 0)
+  ASSERT_EQ(RunInstalled({"mergefight", "--screenshot", png.string(), "--frames", "300", "--size", "540x960"}, log),
+            0)
       << log;
   EXPECT_NE(log.find("Authored data from " + installedData().string()), std::string::npos) << log;
   EXPECT_GT(PlayerBarPixels(png), 100) << "the first-run fighters are not drawn in " << png;
