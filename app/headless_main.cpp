@@ -11,7 +11,9 @@
 #include "PlayerData.h"
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "framework/core/StartupError.h"
 #include "platform/ServiceSettings.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--frames") frames = std::atoi(argv[i + 1]);
   }
   engine::InstallQuitSignals();
+  engine::Log::Info("Authored data from " + engine::AssetsRoot().string());
   int ran = 0;
   std::string stopped;
   {

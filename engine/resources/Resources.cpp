@@ -15,6 +15,9 @@
 #ifndef MF_ASSETS_DIR
 #define MF_ASSETS_DIR "assets/Resources"
 #endif
+#ifndef MF_INSTALLED_ASSETS
+#define MF_INSTALLED_ASSETS "../share/mergefight/Resources"
+#endif
 
 namespace engine {
 namespace {
@@ -42,7 +45,17 @@ std::unordered_map<std::type_index, Resources::AnyLoader>& Loaders() {
 
 std::filesystem::path AssetsRoot() {
   if (const char* env = std::getenv("MF_ASSETS_DIR"); env && *env) return env;
-  return MF_ASSETS_DIR;
+  // The program does not move while it runs: looked up once.
+  static const std::filesystem::path root = [] {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      auto installed = (program.parent_path() / MF_INSTALLED_ASSETS).lexically_normal();
+      if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    return std::filesystem::path(MF_ASSETS_DIR);
+  }();
+  return root;
 }
 
 std::filesystem::path Resources::Locate(const std::string& path, std::initializer_list<const char*> extensions) {

@@ -23,8 +23,10 @@
 
 namespace engine {
 
-// The folder of authored data: $MF_ASSETS_DIR when set, else the one the
-// build was made from.
+// The folder of authored data: $MF_ASSETS_DIR when set; else, for an
+// installed game, the one installed beside its program (<prefix>/bin/... ->
+// <prefix>/share/mergefight/Resources); else the one the build was made
+// from.
 std::filesystem::path AssetsRoot();
 
 // A text file: assets/Resources/<path>.json, .txt or <path> itself.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/backend/FrameTimeLog.h"
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/SafeAreaSetting.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -78,7 +79,7 @@ bool SdlBackend::DisplayAvailable() {
   return (x && *x) || (wayland && *wayland);
 }
 
-int SdlBackend::RunWindow(const std::string& title) {
+int SdlBackend::RunWindow(const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
     return 1;
@@ -87,9 +88,9 @@ int SdlBackend::RunWindow(const std::string& title) {
   int exitCode = 0;
   {
     Window win;
-    int w = 0, h = 0;
-    FittedSize(w, h);
-    win.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) FittedSize(w, h);
+    win.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
     if (win.window && !win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
@@ -108,6 +109,8 @@ int SdlBackend::RunWindow(const std::string& title) {
       RenderStep render([&](const DrawList& list) {
         if (!minimised) rasterizer.Draw(list);
       });
+      std::optional<FrameTimeLog> frameTimes;
+      if (!options.frameTimes.empty()) frameTimes.emplace(options.frameTimes);
       Runtime& rt = Runtime::Current();
       Uint64 last = SDL_GetPerformanceCounter();
       const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -146,6 +149,7 @@ int SdlBackend::RunWindow(const std::string& title) {
         if (!minimised) SDL_RenderPresent(win.renderer);
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticks;
+        if (frameTimes) frameTimes->Record(spent);
         const double wait = 1.0 / fps - spent;
         if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
       }

@@ -22,13 +22,22 @@ class SdlBackend {
   // Whether a window can be opened here (DISPLAY or WAYLAND_DISPLAY set).
   static bool DisplayAvailable();
 
-  // Opens a resizable window fitted to the display and runs frames until the
-  // game quits: the window is closed, SIGINT or SIGTERM arrives, or the game
-  // asks to (Application::Quit). Components get OnApplicationQuit first.
+  struct WindowOptions {
+    std::string title;
+    // The window's size in points; 0 x 0 fits the phone screen to the
+    // display.
+    int width = 0, height = 0;
+    // Where the frame times go (FrameTimeLog.h); empty: nowhere.
+    std::filesystem::path frameTimes;
+  };
+
+  // Opens a resizable window and runs frames until the game quits: the
+  // window is closed, SIGINT or SIGTERM arrives, or the game asks to
+  // (Application::Quit). Components get OnApplicationQuit first.
   // Minimising pauses the app and restoring resumes it; focus follows the
   // window's. Music and sounds play through SDL2_mixer, or silently where
   // the machine has no sound output. Returns the process's exit code.
-  static int RunWindow(const std::string& title);
+  static int RunWindow(const WindowOptions& options);
 
   // Runs `frames` frames of 1/60 s, each drawn into an offscreen surface of
   // width x height pixels, then writes the last one to `png`. Returns the
