@@ -137,6 +137,16 @@ TEST_F(Summon, PaysOnceThePopupHasHiddenAndStoresTheSpend) {
   EXPECT_TRUE(Sent("ev_gem_first_snorklet_6"));
 }
 
+// A summon asked for with the popup no longer up (it never finishes a hide)
+// is paid at once, never left free.
+TEST_F(Summon, WithThePopupAlreadyClosedIsPaidAtOnce) {
+  const auto data = Record(2);
+  StartScene(6, 0, {}, data.gem);
+  hud->SummonCharacter(data);
+  EXPECT_EQ(Data().gem, 0);
+  EXPECT_EQ(Fighters(Team::Player).size(), 1u);
+}
+
 // A second card tapped while the popup closes finds the first summon's gems
 // already spoken for.
 TEST_F(Summon, TwoSummonsWhileThePopupClosesSpendOnlyTheGemsThereAre) {

@@ -6,6 +6,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/KitButton.h"
+#include "game/battle/Const.h"
 #include "screens/popups/SummonPopup.h"
 
 namespace hud_test {
@@ -91,6 +92,20 @@ TEST_F(PopupList, TheFirstPopupOfATypeIsTheOneFound) {
   EXPECT_FALSE(hud->IsAnyPopupActive());
   found[1]->Show();
   EXPECT_TRUE(hud->IsAnyPopupActive());
+}
+
+// Without its result popup a level still ends: the plain reward is paid and
+// the next level is set up.
+TEST_F(PopupList, WithoutAResultPopupTheLevelStillEndsAndPays) {
+  StartScene(6, 100, {{2, 0, 100}});
+  std::erase_if(hud->lstBasepoup, [](const auto& p) { return dynamic_cast<WinLosePopup*>(p.get()) != nullptr; });
+  const int setUps = levelsSetUp;
+  EndFight(Team::Player);
+  EXPECT_TRUE(Logged("Popup of type WinLosePopup not found in the list."));
+  Seconds(2);
+  EXPECT_EQ(levelsSetUp, setUps + 1);
+  EXPECT_EQ(Data().level, 7);
+  EXPECT_EQ(Data().coin, 100 + Game::Battle::Const::GetWinCoinReward(6));
 }
 
 TEST_F(PopupList, TheSummonButtonOpensTheSummon) {
