@@ -21,6 +21,15 @@ Vector3 RectTransformUtility::ScreenToWorldPoint(const Camera* camera, Vector2 s
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
                                                               const Camera* camera, Vector2& local) {
+  // A rectangle shrunk to a line or a point has no inverse in its plane:
+  // no point lies on it.
+  const Affine toWorld = rect.transform().localToWorldMatrix();
+  const Vector3 ax = toWorld.MultiplyVector({1, 0, 0}), ay = toWorld.MultiplyVector({0, 1, 0});
+  const Vector3 normal{ax.y * ay.z - ax.z * ay.y, ax.z * ay.x - ax.x * ay.z, ax.x * ay.y - ax.y * ay.x};
+  if (normal.x == 0 && normal.y == 0 && normal.z == 0) {
+    local = {0, 0};
+    return false;
+  }
   const Affine toLocal = rect.transform().worldToLocalMatrix();
   // The screen point is a line along z; find where it meets the local plane.
   const Vector3 world = ScreenToWorldPoint(camera, screen);

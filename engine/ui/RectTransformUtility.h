@@ -13,7 +13,8 @@ class RectTransformUtility {
  public:
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
   static Vector3 ScreenToWorldPoint(const Camera* camera, Vector2 screen);
-  // The point of the rectangle's local plane under the screen point.
+  // The point of the rectangle's local plane under the screen point; false
+  // when the rectangle stands edge-on or is shrunk to a line or a point.
   static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
                                                  Vector2& local);
   static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "GameWindowFixture.h"
+#include "framework/core/KitTime.h"
 #include "game/battle/Const.h"
 
 namespace window_test {
@@ -28,6 +29,10 @@ GameData Record(std::vector<CellData> fighters) {
   GameData record = GameData::CreateGameData();
   record.level = kLevel;
   record.characters = std::move(fighters);
+  // Played today, the free gem of the hour just taken: the daily reward does
+  // not open by itself over the board.
+  record.lastPlayingUnixTime = KIT::KitTime::NowUnixTime();
+  record.lastTimeClaimedFreeDailyReward = record.lastPlayingUnixTime;
   return record;
 }
 

@@ -49,6 +49,19 @@ void Tint(SDL_Surface* s, std::uint32_t rgba) {
   }
 }
 
+// Every pixel fully opaque: the picture can be copied without blending.
+bool Opaque(const SDL_Surface* s) {
+  const auto* px = static_cast<const std::uint32_t*>(s->pixels);
+  const int stride = s->pitch / 4;
+  for (int y = 0; y < s->h; ++y) {
+    const std::uint32_t* row = px + y * stride;
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) != 255) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlBakeCache::~SdlBakeCache() {
@@ -82,10 +95,48 @@ SDL_Texture* SdlBakeCache::Bake(const SdlSpriteImage& image, const SDL_Rect& src
   SDL_BlitScaled(image.surface, &from, out, nullptr);
   SDL_SetSurfaceBlendMode(image.surface, SDL_BLENDMODE_BLEND);
   Mirror(out, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
-  Tint(out, rgba);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
+  SDL_Texture* t = Finish(out, rgba);
   SDL_FreeSurface(out);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* SdlBakeCache::Fill(int w, int h, std::uint32_t rgba) {
+  if (w <= 0 || h <= 0) return nullptr;
+  char key[48];
+  std::snprintf(key, sizeof key, "fill:%dx%d:%08x", w, h, static_cast<unsigned>(rgba));
+  auto it = baked_.find(key);
+  if (it == baked_.end()) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0xFFFFFFFFu);
+    SDL_Texture* t = Finish(out, rgba);
+    SDL_FreeSurface(out);
+    if (!t) return nullptr;
+    it = baked_.emplace(key, Entry{t, frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture;
+}
+
+// An opaque picture is kept without its alpha channel: it is copied as it is,
+// or, under a translucent tint, blended by one alpha for the whole picture,
+// which the software blitter does far faster than alpha pixel by pixel.
+SDL_Texture* SdlBakeCache::Finish(SDL_Surface* out, std::uint32_t rgba) {
+  const std::uint32_t alpha = rgba & 255;
+  if (!Opaque(out)) {
+    Tint(out, rgba);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, out);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  }
+  Tint(out, rgba | 255);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_RGB888, 0);
+  if (!rgb) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, rgb);
+  SDL_FreeSurface(rgb);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(t, static_cast<Uint8>(alpha));
   return t;
 }
 

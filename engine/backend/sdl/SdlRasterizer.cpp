@@ -95,6 +95,17 @@ void SdlRasterizer::DrawShape(const DrawCommand& cmd) {
   const SdlSpriteImage* image = cmd.sprite ? textures_.Get(*cmd.sprite) : nullptr;
   const SDL_Color color{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a)};
   if (auto up = AsUpright(cmd.vertices)) {
+    if (!image && software_ && color.a > 0 && color.a < 255) {
+      // A software renderer blends a filled rectangle pixel by pixel; a baked
+      // rectangle under one alpha is several times faster.
+      const int x0 = static_cast<int>(std::lround(up->dst.x)), y0 = static_cast<int>(std::lround(up->dst.y));
+      const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(up->dst.x + up->dst.w)) - x0,
+                         static_cast<int>(std::lround(up->dst.y + up->dst.h)) - y0};
+      const std::uint32_t rgba = static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
+                                 static_cast<std::uint32_t>(color.b) << 8 | color.a;
+      if (SDL_Texture* fill = baked_.Fill(dst.w, dst.h, rgba)) SDL_RenderCopy(renderer_, fill, nullptr, &dst);
+      return;
+    }
     if (!image) {
       SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -110,7 +110,9 @@ TEST_F(Raycast, CameraCanvasElementsAreFoundWhereTheCameraShowsThem) {
   EXPECT_EQ(HitsAt({screen.x + 60, screen.y}), (Names{}));
 }
 
-TEST_F(Raycast, AFlatRectangleIsHitInItsPlaneAndAnEdgeOnOneIsNot) {
+// A rectangle shrunk to a line or a point (a button growing in from scale
+// 0) covers nothing: it takes no tap, there or anywhere else on the screen.
+TEST_F(Raycast, AFlatRectangleIsHitInItsPlaneAndAnEdgeOnOrCollapsedOneIsNot) {
   struct Case {
     const char* what;
     Vector3 scale, euler;
@@ -121,6 +123,9 @@ TEST_F(Raycast, AFlatRectangleIsHitInItsPlaneAndAnEdgeOnOneIsNot) {
       {"flat", {1, 1, 0}, {0, 0, 0}, {"button"}, {}},
       {"flat, grown and turned", {1.25f, 1.25f, 0}, {0, 0, 90}, {"button"}, {}},
       {"edge-on", {1, 1, 1}, {0, 90, 0}, {}, {}},
+      {"shrunk to a point", {0, 0, 1}, {0, 0, 0}, {}, {}},
+      {"shrunk to a flat point", {0, 0, 0}, {0, 0, 0}, {}, {}},
+      {"squashed to a line", {1, 0, 1}, {0, 0, 0}, {}, {}},
   };
   Canvas* canvas = MakeCanvas("Canvas");
   Image* button = MakeImage("button", &canvas->gameObject(), 400, 800, 200, 100);
