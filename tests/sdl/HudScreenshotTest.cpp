@@ -180,10 +180,14 @@ TEST_P(HudAtLevel, ShowsItsButtonsAroundTheBoard) {
   EXPECT_TRUE(DrawnAt(frame, hud->coinInfoView->gameObject()));
   EXPECT_TRUE(DrawnAt(frame, *hud->txt_level->gameObject().parent()));
   for (const auto* buy : {&hud->btn_melee, &hud->btn_melee_ads, &hud->btn_range, &hud->btn_range_ads}) {
-    if ((*buy)->gameObject().activeInHierarchy()) EXPECT_TRUE(DrawnAt(frame, (*buy)->gameObject()));
+    if ((*buy)->gameObject().activeInHierarchy()) {
+      EXPECT_TRUE(DrawnAt(frame, (*buy)->gameObject()));
+    }
   }
   for (const auto& dot : hud->processUnlockBG->lstImgLevel) {
-    if (dot->gameObject().activeInHierarchy()) EXPECT_TRUE(DrawnAt(frame, dot->gameObject()));
+    if (dot->gameObject().activeInHierarchy()) {
+      EXPECT_TRUE(DrawnAt(frame, dot->gameObject()));
+    }
   }
   // The band's two thumbnails are the backgrounds' own pictures.
   EXPECT_EQ(hud->processUnlockBG->img_Start->sprite()->path,
