@@ -116,6 +116,10 @@ void GameData::Save() {
 }
 
 void GameData::Save(GameData& data) {
+  // The stamp is what the next day check compares with: the run's own
+  // record first sees a new day that began since its last save or check (a
+  // record never stamped has nothing to compare).
+  if (&data == Instance() && data.lastPlayingUnixTime != 0) data.CheckNewDay();
   data.lastPlayingUnixTime = KitTime::NowUnixTime();
   engine::Preferences::SetString(KEY, engine::Json::ToJson(data));
   engine::Preferences::Save();

@@ -71,6 +71,8 @@ class GameData {
   // Saves Instance; nothing before Load.
   static void Save();
   // Stamps `data` with KitTime::NowUnixTime, stores its JSON and flushes.
+  // The run's own record first runs the new-day check, so a save made after
+  // midnight never hides the new day from the next check.
   static void Save(GameData& data);
   // The same for a record made for the purpose: Save(CreateGameData()).
   static void Save(GameData&& data) { Save(data); }

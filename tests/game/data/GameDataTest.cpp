@@ -309,6 +309,29 @@ TEST_F(SaveRecord, TheNewDayIsSeenAgainstTheLastSave) {
   EXPECT_EQ(newDays, 1);
 }
 
+// A save made after midnight, before anything checked the day, must not hide
+// the new day: the daily rewards of the day before would carry over.
+TEST_F(SaveRecord, ASaveAfterMidnightResetsTheDailyStateBeforeItStampsTheRecord) {
+  GameData& data = Loaded();
+  GameData::Save();  // stamps 2024-03-10 12:00
+  data.dailyRewardAdsClaimedIndex = 4;
+  data.lastTimeClaimedFreeDailyReward = KitTime::NowUnixTime();
+  SetNow(At(2024y / 3 / 11, 0h, 30min));
+  int newDays = 0;
+  Const::OnNewDay().Add([&] { ++newDays; });
+
+  GameData::Save();
+  EXPECT_EQ(newDays, 1);
+  EXPECT_EQ(data.dailyRewardAdsClaimedIndex, 0);
+  EXPECT_EQ(data.LastTimeClaimedFreeDailyReward(), 0);
+  GameData::Load();  // what the next launch reads
+  EXPECT_EQ(GameData::Instance()->dailyRewardAdsClaimedIndex, 0);
+  // A record that is not the run's own (the first-run record) is stored as given.
+  GameData fresh = GameData::CreateGameData();
+  GameData::Save(fresh);
+  EXPECT_EQ(newDays, 1);
+}
+
 // The game's entry scene at start-up: loads the record and checks the day.
 class LoadingEntry : public KIT::KitEntryScene {
  protected:
