@@ -7,11 +7,12 @@
 // cover the middle of what it points at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "content/hud/MainHud.h"
@@ -26,13 +27,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/KitConfigManager.h"
 #include "framework/core/KitTime.h"
 #include "framework/ui/KitButton.h"
 #include "game/battle/NewGameManager.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "platform/ServiceSettings.h"
 #include "screens/hud/GameUIController.h"
@@ -47,10 +44,7 @@ using LevelCellData = GameData::LevelCellData;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 1080, kHeight = 1920;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 class TutorialScreenshot : public testing_support::RuntimeTest {
  protected:
@@ -59,12 +53,7 @@ class TutorialScreenshot : public testing_support::RuntimeTest {
     Random::InitState(5);
     Screen::SetResolution(kWidth, kHeight);
     platform::ServiceSettings::Current().analytics.dependencyStatus = "Missing";
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
   }
 
   // The scene at `level` with the player's fighters of `cells`, stepped
