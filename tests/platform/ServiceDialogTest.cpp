@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "MediationRun.h"
@@ -24,6 +25,7 @@ struct DialogScreen {
   float dpi;
   engine::Rect safe;  // none: the whole screen
 };
+void PrintTo(const DialogScreen& s, std::ostream* out) { *out << s.width << "x" << s.height << " at " << s.dpi << " dpi"; }
 
 class ServiceDialogScreens : public MediationRun, public testing::WithParamInterface<DialogScreen> {};
 
