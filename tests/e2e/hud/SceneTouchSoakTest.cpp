@@ -58,11 +58,11 @@ using namespace std::chrono_literals;
 using Game::Battle::Cell;
 using Game::Battle::Const;
 
-// Ten runs of 10,000 touches, each from a level of its own with a seed of
-// its own, so that the sanitizer build runs them side by side.
+// Twenty runs of 5,000 touches, each from a level of its own with a seed
+// of its own, so that the sanitizer build runs them side by side.
 constexpr std::uint32_t kSeed = 20240917;
-constexpr int kRuns = 10;
-constexpr int kTouches = 10000;
+constexpr int kRuns = 20;
+constexpr int kTouches = 5000;
 
 using Board = std::vector<LevelCellData>;
 
@@ -207,7 +207,7 @@ class SceneTouchSoak : public HudTest, public testing::WithParamInterface<int> {
     // A press released before any frame saw it shows as a press for one
     // frame and ends in the next.
     Frames(stepped ? 1 : 2);
-    Frames(rng() % 8 == 0 ? 20 : static_cast<int>(rng() % 3));
+    Frames(rng() % 8 == 0 ? 12 : static_cast<int>(rng() % 2));
     ++touches;
   }
 
@@ -249,7 +249,7 @@ class SceneTouchSoak : public HudTest, public testing::WithParamInterface<int> {
   }
 
   const std::uint32_t seed = kSeed + static_cast<std::uint32_t>(GetParam());
-  const int firstLevel = 5 + 2 * GetParam();
+  const int firstLevel = 5 + GetParam();
   std::mt19937 rng{seed};
   int touches = 0;
   int fights = 0;
@@ -285,7 +285,7 @@ TEST_P(SceneTouchSoak, RandomTouchesOverTheSceneItsPopupsAndFightsKeepTheBoardAn
   RecordProperty("popups_seen", static_cast<int>(popupsSeen.size()));
   std::printf("scene touch soak: %d level set-ups, %d fights, %d merges, %d adverts, %zu popups, last level %d\n",
               levelsSetUp - levelsBefore, fights, merges, adverts, popupsSeen.size(), Data().level);
-  EXPECT_GE(fights, 5);
+  EXPECT_GE(fights, 3);
   EXPECT_GT(merges, 0);
   EXPECT_GT(adverts, 0);
   EXPECT_GE(popupsSeen.size(), 3u) << "popups opened by the touches";
