@@ -1,18 +1,20 @@
 // A soak of random touches on the whole main scene, as the game builds it:
 // presses, moves and releases anywhere on the screen, over the board, the
 // HUD, every popup that opens, the adverts on their stand-ins, during
-// preparations and fights, from level 5 on with whatever the touches buy,
-// merge, open and close. A third of the touches aim at a control on
-// screen, so that popups open and close and fights start; the rest fall
-// anywhere or near a board cell. After every release:
+// level set-ups, preparations and fights, each run from a level of its own
+// (5 to 24) on with whatever the touches buy, merge, open and close. A
+// third of the touches aim at a control on screen, so that popups open and
+// close and fights start; one in six drags a fighter onto one of its id;
+// the rest fall anywhere or near a board cell. After every release:
 //   - the board keeps its rules (BoardRules.h): no two fighters in one cell,
 //     every fighter on a cell of its side, the team sets agreeing with the
-//     grid;
-//   - no drag is in hand, and the stored save record's board is the live
-//     board during a preparation, and the board the fight started from
-//     during a fight.
-// The touches, the game's random source and its clock all come from one
-// seed: a failure names the touch it happened at, and the seed replays it.
+//     grid, no fighter in hand;
+//   - the stored save record's board is the live board during a
+//     preparation (but for a gem summon, saved when its popup has closed),
+//     and the board the fight started from during a fight.
+// The touches, the game's random source and its clock all come from the
+// run's seed, printed at its start: a failure names the touch it happened
+// at, and the seed replays it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
