@@ -134,12 +134,12 @@ class ManyScreens : public testing_support::RuntimeTest, public testing::WithPar
     Content::BuildMediationManager()->Init();
     Content::BuildSceneEventSystem();
     board = Content::BuildMainBoard();
-    bool ready = false;
-    board.manager->OnInitLevel.Add([&ready] { ready = true; });
+    // A member: later set-ups of the level (after the result popup) call it too.
+    board.manager->OnInitLevel.Add([this] { levelReady = true; });
     scene = Content::BuildMainHud(board);
     hud = scene.controller;
-    for (int i = 0; i < 600 && !ready; ++i) Step();
-    ASSERT_TRUE(ready);
+    for (int i = 0; i < 600 && !levelReady; ++i) Step();
+    ASSERT_TRUE(levelReady);
     KitSDK::SetIsEnterGameUseForAdsResume(true);
     KitSDK::ShowBanner();
     Seconds(1);
@@ -234,6 +234,7 @@ class ManyScreens : public testing_support::RuntimeTest, public testing::WithPar
   Content::MainBoard board;
   Content::MainHud scene;
   GameUIController* hud = nullptr;
+  bool levelReady = false;
 };
 
 TEST_P(ManyScreens, TheSceneAndEveryPopupFitTheScreenAndItsSafeArea) {
