@@ -22,11 +22,20 @@ constexpr float kTitle = 30;
 constexpr float kLine = 21;
 constexpr float kButton = 46;
 constexpr float kGap = 10;
+constexpr int kBodyFont = 15;
+constexpr float kMargin = 12;  // kept free between the card and the safe area's edges
 constexpr const char* kCard = "Sprites/Ads/dialog_card";
 constexpr const char* kButtonArt = "Sprites/Ads/dialog_button";
 
 int LineCount(const std::string& text) {
   return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// A smaller font where the widest line would pass the label's sides.
+engine::Text* Fitted(engine::Text* label) {
+  const float width = engine::RectTransform::Of(label->gameObject())->sizeDelta().x;
+  while (label->fontSize() > 8 && label->preferredWidth() > width) label->SetFontSize(label->fontSize() - 1);
+  return label;
 }
 
 float CardHeight(const std::string& body, std::size_t buttons) {
@@ -56,13 +65,25 @@ void ServiceDialog::Build() {
   engine::Image* card = ad_widgets::Picture("Card", frame, kCard, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth, height}},
                                             engine::Color::white(), true);
   card_ = &card->gameObject();
-  ad_widgets::Label("Title", card_.get(), setup_.title, 22, engine::FontStyle::Bold, Hex(0x2b2233),
-                    {{0.5f, 1}, {0.5f, 1}, {0, -kPadding}, {kWidth - 2 * kPadding, kTitle}});
-  body_ = ad_widgets::Label("Body", card_.get(), setup_.body, 15, engine::FontStyle::Normal, Hex(0x4a4257),
+  Fitted(ad_widgets::Label("Title", card_.get(), setup_.title, 22, engine::FontStyle::Bold, Hex(0x2b2233),
+                    {{0.5f, 1}, {0.5f, 1}, {0, -kPadding}, {kWidth - 2 * kPadding, kTitle}}));
+  body_ = Fitted(ad_widgets::Label("Body", card_.get(), setup_.body, kBodyFont, engine::FontStyle::Normal, Hex(0x4a4257),
                             {{0.5f, 1}, {0.5f, 1}, {0, -kPadding - kTitle - kGap},
                              {kWidth - 2 * kPadding, static_cast<float>(LineCount(setup_.body)) * kLine}},
-                            engine::TextAnchor::UpperCenter);
+                            engine::TextAnchor::UpperCenter));
   BuildButtons();
+  FitCard();
+}
+
+void ServiceDialog::FitCard() {
+  engine::GameObject* card = card_.get();
+  engine::GameObject* frame = card ? card->parent() : nullptr;
+  if (!frame) return;
+  const engine::Rect room = engine::RectTransform::Of(*frame)->rect();
+  const engine::Vector2 size = engine::RectTransform::Of(*card)->sizeDelta();
+  if (size.x <= 0 || size.y <= 0) return;
+  const float scale = std::min({1.0f, (room.width - 2 * kMargin) / size.x, (room.height - 2 * kMargin) / size.y});
+  if (scale > 0) card->transform().SetLocalScale({scale, scale, 1});
 }
 
 void ServiceDialog::BuildButtons() {
@@ -80,9 +101,9 @@ void ServiceDialog::BuildButtons() {
                                   {kWidth - 2 * kPadding, kButton}};
     engine::Image* button = ad_widgets::Picture("Button" + std::to_string(i), card, kButtonArt, place,
                                                 primary ? Hex(0x3d6bff) : Hex(0xe9e5f2), true);
-    ad_widgets::Label("Label", &button->gameObject(), setup_.buttons[i], 17, engine::FontStyle::Bold,
+    Fitted(ad_widgets::Label("Label", &button->gameObject(), setup_.buttons[i], 17, engine::FontStyle::Bold,
                       primary ? engine::Color::white() : Hex(0x2b2233),
-                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth - 2 * kPadding, kButton}});
+                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth - 2 * kPadding, kButton}}));
     const int index = static_cast<int>(i);
     button->gameObject().AddComponent<engine::Button>()->onClick.Add([this, index] { Press(index); });
     buttons_.push_back(&button->gameObject());
@@ -96,9 +117,12 @@ void ServiceDialog::Change(const std::string& body, const std::vector<std::strin
   engine::RectTransform::Of(*card_.get())->SetSizeDelta({kWidth, height});
   engine::Text* text = body_.get();
   text->SetText(body);
+  text->SetFontSize(kBodyFont);
   engine::RectTransform::Of(text->gameObject())
       ->SetSizeDelta({kWidth - 2 * kPadding, static_cast<float>(LineCount(body)) * kLine});
+  Fitted(text);
   BuildButtons();
+  FitCard();
 }
 
 bool ServiceDialog::Press(int index) {

@@ -8,6 +8,11 @@
 //
 // A tap on a button (or Press, for headless runs) calls the choice with the
 // button's index; the dialog stays until Close.
+//
+// The card is laid out 330 dp wide; on a safe area too small for it (a
+// small or low-density screen) the whole card shrinks, text and buttons
+// with it, to keep a margin inside the safe area, and follows the safe
+// area when it changes.
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,8 +50,13 @@ class ServiceDialog : public engine::Component {
   std::string Body() const;
   void Close();
 
+ protected:
+  void LateUpdate() override { FitCard(); }
+
  private:
   void Build();
+  // Scales the card down to fit its safe-area frame with a margin.
+  void FitCard();
   void BuildButtons();
 
   Setup setup_;

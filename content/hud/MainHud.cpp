@@ -62,6 +62,7 @@ constexpr float kButtonsY = 288;
 constexpr float kBuyX = 376;
 // The dark plate at the bottom of a buy button, from the button's centre.
 constexpr float kPlateY = -35;
+constexpr float kSecretBoxScale = 0.66f;
 
 GameObject* SafePanel(GameObject* canvas, const char* name) {
   GameObject* panel = &Stretch(canvas, name)->gameObject();
@@ -129,9 +130,14 @@ void BuildBandBar(GameObject* top, GameUIController& hud) {
   hud.processUnlockBG = Content::BuildUIProcessUnlockBG(*place, {0, 0});
 }
 
-// The secret-box offer in the right margin beside the player's rows.
+// The secret-box offer in the right margin beside the player's rows. The
+// board leaves 140 of the canvas's 1080 units beside its frame: the offer's
+// place shrinks it to fit there, ring and wobble included (the button itself
+// keeps its own scale of 1, which its press and its countdown animate).
 void BuildSecretBox(GameObject* canvas, GameUIController& hud) {
-  KIT::KitButton* offer = Button(canvas, "SecretBox", "Hud/button_secret_box", kCentre, {444, -420});
+  engine::RectTransform* place = Box(canvas, "SecretBoxPlace", kCentre, {467, -420}, {180, 180});
+  place->transform().SetLocalScale({kSecretBoxScale, kSecretBoxScale, 1});
+  KIT::KitButton* offer = Button(&place->gameObject(), "SecretBox", "Hud/button_secret_box", kCentre, {0, 0});
   GameObject* object = &offer->gameObject();
   engine::Image* ring = NativePicture(object, "Countdown", "Hud/secret_box_ring", kCentre, {0, 5});
   ring->SetType(engine::Image::Type::Filled);

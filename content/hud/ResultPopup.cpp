@@ -116,7 +116,7 @@ WinLosePopup* BuildResultPopup(engine::GameObject* canvas) {
 
   KIT::KitButton* claim = Button(body, "ClaimReward", "Popup/button_ads", kCentre, {0, -245});
   engine::GameObject* face = &claim->gameObject();
-  Label(face, "Claim", "Claim", kCentre, {-46, 10}, {112, 90}, 40);
+  Label(face, "Claim", "Claim", kCentre, {-46, 10}, {130, 90}, 40);
   NativePicture(face, "Coin", "Currency/coin_small", kCentre, {50, 10});
   popup->txt_coinClaimAds = Label(face, "Amount", "", kCentre, {142, 10}, {124, 90}, 40, engine::TextAnchor::MiddleLeft);
   popup->btn_ClaimReward = face->GetComponent<engine::Button>();

@@ -39,13 +39,13 @@ Vector2 RectTransform::anchoredPosition() const {
   const Vector3 lp = transform().localPosition();
   // Until the parent's rectangle changes, the local position stays placed
   // against the reference it was placed against.
-  const Vector2 ref = placed_ && referenceParent_ == parentRect() ? reference_ : AnchorReference();
+  const Vector2 ref = placed_ && referenceParent_ == gameObject().parent() ? reference_ : AnchorReference();
   return {lp.x - ref.x, lp.y - ref.y};
 }
 
 void RectTransform::Place(Vector2 ap) {
   reference_ = AnchorReference();
-  referenceParent_ = parentRect();
+  referenceParent_ = gameObject().parent();
   placed_ = true;
   const Vector3 lp = transform().localPosition();
   transform().SetLocalPosition({reference_.x + ap.x, reference_.y + ap.y, lp.z});

@@ -67,9 +67,11 @@ class RectTransform : public Component {
 
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
   // The anchor reference point the local position was last placed against,
-  // and the parent it was taken from.
+  // and the parent object it was taken from. A parent that had no rectangle
+  // then (a canvas built off the scene gets its own when it attaches) is
+  // still the same parent: the anchored position placed against it stays.
   Vector2 reference_;
-  const RectTransform* referenceParent_ = nullptr;
+  const GameObject* referenceParent_ = nullptr;
   bool placed_ = false;
   Vector2 lastSize_;
   bool awake_ = false;

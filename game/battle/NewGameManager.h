@@ -100,6 +100,11 @@ class NewGameManager : public engine::Component {
   bool IsPauseGameByAds() const { return isPauseGameByAds_; }
   bool IsRunning() const { return isRunning_; }
   bool CanDragCharacter() const { return canDragCharacter_; }
+  // The level's fighters are still being spawned, one a frame: the board is
+  // not yet the saved one, so nothing may be dragged, bought or started on
+  // it (a fighter put on a cell that a saved one is still to take would push
+  // the saved one off the board, and the next save would lose it).
+  bool IsSettingUp() const { return spawnRoutinesDone_ < 2; }
   const std::shared_ptr<const Config::CharacterConfig>& CharacterConfig() const { return characterConfig_; }
   const std::shared_ptr<const Config::BackgroundConfig>& BackgroundConfig() const { return backgroundConfig_; }
   const std::shared_ptr<const Config::LevelConfig>& LevelConfig() const { return levelConfig_; }

@@ -46,7 +46,7 @@ void NewGameManager::UpdateWorldPosition() {
 void NewGameManager::DragInput() {
   if (isPauseGameByAds_) return;
 
-  if (IsInputBegin() && !currentDragDrop.alive() && !isRunning_ && canDragCharacter_) {
+  if (IsInputBegin() && !currentDragDrop.alive() && !isRunning_ && canDragCharacter_ && !IsSettingUp()) {
     UpdateWorldPosition();
     const int hits = engine::Physics2D::RaycastNonAlloc({worldPosition.x, worldPosition.y}, raycastHitResults);
     CharacterDragDrop* picked = nullptr;

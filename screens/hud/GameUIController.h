@@ -281,6 +281,7 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   static const BuyKind& Melee();
   static const BuyKind& Range();
   void Spawn(const BuyKind& kind);
+  bool BoardReady(const char* action) const;
   void SpawnAds(const BuyKind& kind);
   bool PlaceBoughtFighter(const BuyKind& kind, bool tutorialStep, engine::Vector3& position);
   void LayoutBuyButton(const BuyKind& kind, int level, double coin, bool tutorialRuns);

@@ -79,7 +79,16 @@ void GameUIController::SpawnRange() { Spawn(Range()); }
 void GameUIController::SpawnMeleeAds() { SpawnAds(Melee()); }
 void GameUIController::SpawnRangeAds() { SpawnAds(Range()); }
 
+// Whether the level's board may change now; logs why not.
+bool GameUIController::BoardReady(const char* action) const {
+  const NewGameManager* m = manager.get();
+  if (m && !m->IsSettingUp()) return true;
+  engine::Log::Warning(std::string(action) + " ignored: the level is still setting up its board");
+  return false;
+}
+
 void GameUIController::Spawn(const BuyKind& kind) {
+  if (!BoardReady("buy")) return;
   GameSound::Instance().PurchaseCharacterSfx();
   const bool tutorialStep = this->*kind.tutorialBuyStep;
   TutorialBuyPressed(kind);
@@ -170,6 +179,7 @@ void GameUIController::SpawnAds(const BuyKind& kind) {
 }
 
 void GameUIController::StartGame() {
+  if (!BoardReady("start")) return;
   if (NewGameManager* m = manager.get()) m->StartBattle();
   KIT::Tween::Kill(helpMergeTutorial);
   TurnOnOffUIForBattle(false);
@@ -180,6 +190,7 @@ void GameUIController::StartGame() {
 }
 
 void GameUIController::SummonCharacter(const CharacterData& data) {
+  if (!BoardReady("summon")) return;
   // Gems of summons placed while the popup closes are not yet taken.
   if (Data().gem - pendingSummonGems_ < data.gem) return;
   engine::Vector3 position;

@@ -125,7 +125,8 @@ TEST_P(BoardScreenShapes, TheWholeBoardShowsAndTheBattlefieldFillsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardScreenShapes,
-                         testing::Values(Shape{"phone_16_9", 1080, 1920, 6.5f}, Shape{"phone_20_9", 1080, 2400, 7.0f},
+                         testing::Values(Shape{"phone_16_9", 1080, 1920, 6.5f}, Shape{"phone_20_9", 1080, 2400, 8.125f},
+                                         Shape{"phone_24_9", 1080, 2880, 9.75f},
                                          Shape{"tablet_4_3", 1536, 2048, 6.5f}),
                          [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
 

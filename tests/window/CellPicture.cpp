@@ -62,4 +62,22 @@ double Difference(const Picture& picture, const PixelRect& a, const PixelRect& b
   return pixels > 0 ? total / (3 * pixels) : 0;
 }
 
+double Difference(const Picture& a, const Picture& b, const PixelRect& area) {
+  if (a.width != b.width || a.height != b.height) return 255;
+  double total = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      if (!Inside(a, x, y)) {
+        total += 3 * 255;
+        continue;
+      }
+      const Rgb& p = a.At(x, y);
+      const Rgb& q = b.At(x, y);
+      total += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  }
+  const double pixels = static_cast<double>(area.width) * area.height;
+  return pixels > 0 ? total / (3 * pixels) : 0;
+}
+
 }  // namespace window_test

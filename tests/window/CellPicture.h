@@ -19,5 +19,7 @@ Shown SideShown(const Picture& picture, const PixelRect& area);
 // Areas of the same size; the parts outside either picture count as
 // fully different.
 double Difference(const Picture& picture, const PixelRect& a, const PixelRect& b);
+// The same area in two pictures of one size.
+double Difference(const Picture& a, const Picture& b, const PixelRect& area);
 
 }  // namespace window_test

@@ -66,6 +66,12 @@ void GameWindowTest::StartGame(const GameData& record) {
     store->SetInt(platform::ConsentService::ANSWER_KEY, 1);
     ASSERT_TRUE(store->Flush());
   }
+  ASSERT_NO_FATAL_FAILURE(RestartGame());
+}
+
+void GameWindowTest::RestartGame() {
+  if (game_) ASSERT_EQ(QuitGame(), 0) << "the game did not quit cleanly";
+  game_.reset();
   testing_support::ChildProcess::Options options;
   options.args = {MF_GAME_PROGRAM, "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
                   "--frame-times", (folder_ / "frames.txt").string()};
@@ -96,6 +102,14 @@ void GameWindowTest::StartGame(const GameData& record) {
 std::optional<int> GameWindowTest::QuitGame() {
   const auto code = game_->Stop(std::chrono::seconds(20));
   return code;
+}
+
+GameData GameWindowTest::StoredRecord() const {
+  auto store = engine::PreferenceStore::Open(folder_ / "data" / "preferences.sqlite");
+  const std::string text = store ? store->GetString(GameData::KEY, "") : "";
+  std::optional<GameData> record = engine::Json::FromJson<GameData>(text);
+  EXPECT_TRUE(record) << "no save record in the data folder: " << text;
+  return record ? *record : GameData{};
 }
 
 Picture GameWindowTest::Grab() const {
@@ -144,6 +158,14 @@ void GameWindowTest::DragCell(CellData from, CellData to) {
   const ScreenPoint a = board.CellCentre(from.x, from.y), b = board.CellCentre(to.x, to.y);
   std::string why;
   ASSERT_TRUE(XMouse(display_->name()).Drag({area.x + a.x, area.y + a.y}, {area.x + b.x, area.y + b.y}, why)) << why;
+}
+
+void GameWindowTest::ClickAt(ScreenPoint inWindow) {
+  const auto window = display_->WaitForWindow(kTitle, std::chrono::seconds(5));
+  ASSERT_TRUE(window) << "the game's window is gone";
+  const PixelRect area = display_->Area(*window);
+  std::string why;
+  ASSERT_TRUE(XMouse(display_->name()).Click({area.x + inWindow.x, area.y + inWindow.y}, why)) << why;
 }
 
 std::vector<std::vector<Shown>> GameWindowTest::Expected(const GameData& record) const {

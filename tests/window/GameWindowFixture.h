@@ -45,9 +45,14 @@ class GameWindowTest : public ::testing::Test {
   // and starts the game on it; returns once its window shows. The game goes
   // through its loading screen to the board.
   void StartGame(const GameData& record);
+  // Starts the game again on the data it stored, as a player reopening it.
+  void RestartGame();
   // Quits the game as closing its window does and gives its exit code
   // (nullopt: it had to be killed).
   std::optional<int> QuitGame();
+  // The save record as the game left it in its data folder; call it while
+  // the game is not running.
+  GameData StoredRecord() const;
 
   // Asks `done` every tenth of a second until it holds (true), `limit`
   // passes or the game ends (false).
@@ -62,6 +67,8 @@ class GameWindowTest : public ::testing::Test {
 
   // Drags with the mouse from one cell's centre to another's.
   void DragCell(CellData from, CellData to);
+  // Clicks with the mouse at a point of the window, in window pixels.
+  void ClickAt(ScreenPoint inWindow);
 
   // The board a player would expect: the record's fighters and the enemies
   // of its level, [row][column].

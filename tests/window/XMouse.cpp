@@ -28,6 +28,10 @@ bool XMouse::Drag(ScreenPoint from, ScreenPoint to, std::string& why) const {
   return Run(gesture, why);
 }
 
+bool XMouse::Click(ScreenPoint at, std::string& why) const {
+  return Run(MoveTo(at) + " sleep 0.2 mousedown 1 sleep 0.15 mouseup 1 sleep 0.1", why);
+}
+
 bool XMouse::Run(const std::string& gesture, std::string& why) const {
   testing_support::ChildProcess::Options options;
   options.args = {"xdotool"};

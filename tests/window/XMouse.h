@@ -22,6 +22,8 @@ class XMouse {
   // Presses the left button at `from`, moves in small steps to `to` and
   // lets go there. False, with the reason in `why`, when xdotool failed.
   bool Drag(ScreenPoint from, ScreenPoint to, std::string& why) const;
+  // Moves to `at`, presses the left button and lets go, as a tap.
+  bool Click(ScreenPoint at, std::string& why) const;
 
  private:
   bool Run(const std::string& gesture, std::string& why) const;

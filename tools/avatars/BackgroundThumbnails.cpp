@@ -9,8 +9,10 @@
 namespace avatars {
 namespace {
 
-// The square cut from each background, in the background's own pixels
-// (left, top, side): scenery first, the corner of the board below it.
+// The square cut from each background, in the pixels of its battlefield
+// (left, top, side): scenery first, the corner of the board below it. The
+// background's picture has kGroundAbove more pixels of ground above that.
+constexpr float kGroundAbove = 300;
 struct Cut {
   float x, y, side;
 };
@@ -56,7 +58,7 @@ bool WriteBackgroundThumbnails(const std::filesystem::path& assets, int count, c
       continue;
     }
     Picture thumb(kThumbSize, kThumbSize);
-    thumb.Over(*whole, -static_cast<int>(cut.x * k), -static_cast<int>(cut.y * k));
+    thumb.Over(*whole, -static_cast<int>(cut.x * k), -static_cast<int>((cut.y + kGroundAbove) * k));
     thumb.KeepInsideRoundedRect(4, 4, kThumbSize - 8, kThumbSize - 8, 38);
     thumb.Over(*rim, 0, 0);
     const auto out = folder / ("newEnvironment" + std::to_string(band) + ".png");

@@ -11,6 +11,7 @@
 #include "engine/backend/FrameTimeLog.h"
 #include "engine/backend/QuitSignals.h"
 #include "engine/backend/SafeAreaSetting.h"
+#include "engine/backend/ScreenDensity.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
@@ -69,6 +70,8 @@ void ReportScreen(const Window& win, SdlInput& input, const std::optional<Rect>&
   input.SetSize(ww, wh, pw, ph);
   Screen::SetResolution(pw, ph);
   Screen::SetSafeArea(SafeAreaFor(safeArea, pw, ph));
+  // A minimised window keeps the density it had.
+  if (const float dpi = ScreenDensity(pw, ph); dpi > 0) Screen::SetDpi(dpi);
 }
 
 }  // namespace
@@ -101,8 +104,6 @@ int SdlBackend::RunWindow(const WindowOptions& options) {
       const std::optional<Rect> safeArea = SafeAreaFromEnvironment();
       SdlInput input;
       ReportScreen(win, input, safeArea);
-      float ddpi = 0;
-      if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::SetDpi(ddpi);
       SdlRasterizer rasterizer(win.renderer);
       SdlAudioSession audio;
       bool minimised = false;
@@ -164,6 +165,7 @@ int SdlBackend::RunOffscreen(int frames, const std::filesystem::path& png, int w
   InstallQuitSignals();
   Screen::SetResolution(width, height);
   Screen::SetSafeArea(SafeAreaFor(SafeAreaFromEnvironment(), width, height));
+  Screen::SetDpi(ScreenDensity(width, height));
   SdlOffscreen target(width, height);
   if (!target.ok()) return 1;
   Runtime& rt = Runtime::Current();

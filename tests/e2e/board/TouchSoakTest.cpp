@@ -7,13 +7,13 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BoardRules.h"
 #include "MainBoardFixture.h"
 #include "content/arrow/ArrowTemplate.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -97,80 +97,8 @@ class TouchSoak : public MainBoardTest {
 
   // ---- the board ----
 
-  // The save record's board as the HUD copies it: each player fighter at the
-  // cell its position snaps to.
-  std::vector<LevelCellData> CopyOfBoard() const {
-    std::vector<LevelCellData> copy;
-    manager->Foreach(Team::Player, [&](NewCharacter* fighter) {
-      Cell cell;
-      manager->matrix->Snapping(fighter->Position(), cell);
-      copy.emplace_back(cell.x, cell.y, fighter->Id);
-    });
-    return copy;
-  }
-
-  // The first broken rule of the board, or empty. During a preparation the
-  // fighters also stand on their cells and no fighter out of play holds one.
-  std::string Broken(bool preparing) const {
-    const auto& grid = *manager->matrix.get();
-    std::array<std::array<const NewCharacter*, Const::MATRIX_COL>, Const::MATRIX_ROW> inPlayAt{};
-    for (Team team : {Team::Enemy, Team::Player}) {
-      int count = 0;
-      std::string broken;
-      manager->Foreach(team, [&](NewCharacter* fighter) {
-        ++count;
-        if (broken.empty()) broken = BrokenFighter(*fighter, team, preparing, inPlayAt);
-      });
-      if (!broken.empty()) return broken;
-      if (count != manager->Count(team)) return "a set holds a destroyed fighter";
-    }
-    for (int y = 0; y < grid.Row(); ++y) {
-      for (int x = 0; x < grid.Col(); ++x) {
-        engine::Ref<NewCharacter> occupant;
-        grid.FindObject(Cell(x, y), occupant);
-        const NewCharacter* fighter = occupant.get();
-        if (!fighter || fighter == inPlayAt[y][x]) continue;
-        // Only a fighter out of play, dying during a fight, may still be
-        // named by its old cell.
-        if (preparing || IsInPlay(fighter)) {
-          return "a cell names a fighter that is not in play there " + Cell(x, y).ToString();
-        }
-      }
-    }
-    if (manager->currentDragDrop.alive() || manager->isDragging) return "a drag outlived its release";
-    return {};
-  }
-
-  template <class Cells>
-  std::string BrokenFighter(NewCharacter& fighter, Team team, bool preparing, Cells& inPlayAt) const {
-    const auto& grid = *manager->matrix.get();
-    const Cell cell = fighter.Cell;
-    const std::string where = std::string(" ").append(cell.ToString()).append(" id ").append(std::to_string(fighter.Id));
-    if (fighter.Team != team) return "a fighter in the other side's set" + where;
-    if (!grid.Valid(cell)) return "a fighter off the board" + where;
-    if ((cell.y < Const::MATRIX_ROW / 2) != (team == Team::Player)) return "a fighter on the other side" + where;
-    if (inPlayAt[cell.y][cell.x]) return "two fighters in one cell" + where;
-    inPlayAt[cell.y][cell.x] = &fighter;
-    engine::Ref<NewCharacter> occupant;
-    grid.FindObject(cell, occupant);
-    if (occupant.get() != &fighter) return "the grid names another fighter at the cell of" + where;
-    Cell recorded;
-    if (!grid.FindCell(&fighter, recorded) || recorded != cell) return "the grid records another cell for" + where;
-    if (preparing) {
-      Cell snapped;
-      grid.Snapping(fighter.Position(), snapped);
-      if (snapped != cell) return "a fighter stands off its cell" + where;
-    }
-    return {};
-  }
-
-  bool IsInPlay(const NewCharacter* fighter) const {
-    bool found = false;
-    for (Team team : {Team::Enemy, Team::Player}) {
-      manager->Foreach(team, [&](NewCharacter* c) { found = found || c == fighter; });
-    }
-    return found;
-  }
+  std::vector<LevelCellData> CopyOfBoard() const { return BoardCopy(*manager); }
+  std::string Broken(bool preparing) const { return BrokenBoard(*manager, preparing); }
 
   // Sets the level up from the save record; the rebuilt board must be the
   // record's.

@@ -88,6 +88,50 @@ TEST_F(RectLayout, ChildrenKeepTheirAnchoredPositionWhenTheParentResizes) {
   EXPECT_EQ(resized, 1);
 }
 
+// A canvas is built off the scene and attached once filled, as templates
+// and the scenes' builders do: its elements are laid out before the canvas
+// has a rectangle of its own, and must keep their places against its edges
+// once it takes the screen's size.
+TEST_F(RectLayout, ElementsBuiltUnderADetachedCanvasKeepTheirPlaceWhenItAttaches) {
+  auto root = GameObject::CreateDetached("Canvas");
+  root->AddComponent<Canvas>();
+  root->AddComponent<CanvasScaler>();
+  auto* bottom = RectTransform::Of(*GameObject::Create("bottom", root.get()));
+  bottom->SetAnchorMin({0.5f, 0});
+  bottom->SetAnchorMax({0.5f, 0});
+  bottom->SetSizeDelta({200, 100});
+  bottom->SetAnchoredPosition({0, 150});
+  auto* topRight = RectTransform::Of(*GameObject::Create("topRight", root.get()));
+  topRight->SetAnchorMin({1, 1});
+  topRight->SetAnchorMax({1, 1});
+  topRight->SetPivot({1, 1});
+  topRight->SetSizeDelta({100, 100});
+  topRight->SetAnchoredPosition({-20, -30});
+  GameObject::Attach(std::move(root));
+  Canvas::ForceUpdateCanvases();
+
+  ExpectRect(ScreenRect(*bottom), 440, 100, 200, 100);
+  ExpectRect(ScreenRect(*topRight), 960, 1790, 100, 100);
+  EXPECT_EQ(bottom->anchoredPosition(), (Vector2{0, 150}));
+}
+
+// Moved under another parent, an element keeps its local position and
+// takes its anchored position from the new parent.
+TEST_F(RectLayout, AReparentedElementKeepsItsLocalPosition) {
+  Canvas* canvas = ui_test::MakeCanvas("Canvas");
+  GameObject* left = ui_test::MakeBox("left", &canvas->gameObject(), 0, 0, 400, 400);
+  GameObject* right = ui_test::MakeBox("right", &canvas->gameObject(), 500, 0, 200, 200);
+  auto* item = RectTransform::Of(*GameObject::Create("item", left));
+  item->SetAnchorMin({1, 1});
+  item->SetAnchorMax({1, 1});
+  item->SetAnchoredPosition({-50, -50});
+  const Vector3 local = item->transform().localPosition();
+  item->transform().SetParent(&right->transform(), false);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(item->transform().localPosition(), local);
+  EXPECT_EQ(item->anchoredPosition(), (Vector2{150, 150}));
+}
+
 struct ScalerCase {
   int width, height;
   float match;
