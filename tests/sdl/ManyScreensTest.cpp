@@ -11,13 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "LayoutAudit.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
@@ -40,9 +41,7 @@
 #include "framework/core/KitTime.h"
 #include "framework/ui/KitButton.h"
 #include "game/battle/NewGameManager.h"
-#include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "platform/AdView.h"
 #include "platform/ConsentService.h"
@@ -78,10 +77,7 @@ constexpr float kFrame = 1.0f / 60;
 // The board: 5 columns of 1.04 and 6 rows of 1.08 world units on the origin.
 constexpr float kBoardHalfWidth = 2.6f, kBoardHalfHeight = 3.24f;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 struct Shape {
   const char* name;
@@ -112,12 +108,7 @@ class ManyScreens : public testing_support::RuntimeTest, public testing::WithPar
     }
     Preferences::SetInt("level_show_banner", 1);
     Preferences::SetInt("level_show_inter", 1000);  // no interstitial over the result popups
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
 
     GameData record = GameData::CreateGameData();
     record.level = 12;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameConfigs.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,14 +20,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Text.h"
-#include "framework/core/KitConfigManager.h"
 #include "framework/core/KitSetting.h"
 #include "framework/core/KitTime.h"
 #include "framework/ui/KitButton.h"
 #include "framework/ui/UICustomInputModule.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "tests/engine/ui/UiScene.h"
 #include "tests/framework/ui/UiKitFixture.h"
@@ -80,12 +77,7 @@ class PopupRun : public services_test::MediationRun {
 
   // The shipped level, fighter and background configs.
   static void LoadConfigs() {
-    using namespace Game::Config;
-    engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) engine::HeadlessBackend::Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([] { engine::HeadlessBackend::Step(); }));
   }
 
   int AdvertCalls(const std::string& what) const {
