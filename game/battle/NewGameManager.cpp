@@ -197,7 +197,7 @@ bool NewGameManager::LayoutHasEnemy(const LevelConfig::LevelData& data) const {
 bool NewGameManager::IsCellInPlay(Cell cell) const {
   const CharacterMatrix* board = matrix.get();
   engine::Ref<NewCharacter> occupant;
-  if (!board || !board->FindObject(cell, occupant) || !occupant.alive()) return false;
+  if (!board || !board->FindOccupant(cell, occupant)) return false;
   const CharacterEntry entry{occupant};
   return allCharacter[Team::Player].Contains(entry) || allCharacter[Team::Enemy].Contains(entry);
 }

@@ -165,7 +165,7 @@ class NewGameManager : public engine::Component {
   // another (0, 150, 450, 900 ms of real time); completes once the last box
   // has been shown. No free cell: places nothing and is not counted.
   engine::Task<> HandleGachaCharacter();
-  // Up to maxCount free player cells (no item, or a dead one), shuffled.
+  // Up to maxCount free player cells (no fighter standing there), shuffled.
   std::vector<Cell> GetRandomEmptyPlayerCells(int maxCount) const;
   // Four ids: tiers 0, 1, 1, 2 for the first box of a save; otherwise each
   // tier 0 (86 %), 1 (13 %) or 2 (1 %).

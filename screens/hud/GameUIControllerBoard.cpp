@@ -115,7 +115,7 @@ bool GameUIController::PlaceBoughtFighter(const BuyKind& kind, bool tutorialStep
   if (!m) return false;
   const auto freeCell = [grid](Cell cell) {
     engine::Ref<NewCharacter> occupant;
-    return grid && grid->Valid(cell) && cell.y <= 2 && !(grid->FindObject(cell, occupant) && occupant);
+    return grid && grid->Valid(cell) && cell.y <= 2 && !grid->FindOccupant(cell, occupant);
   };
   if (kind.type == CharacterType::Melee && tutorialStep && grid) {
     // The tutorial's melee buy lands next to a tier-0 melee fighter, to merge.
