@@ -13,6 +13,7 @@
 #include "content/popups/RatePopupContent.h"
 #include "content/popups/SettingPopupContent.h"
 #include "content/popups/SummonPopupContent.h"
+#include "content/popups/TutorialPopupContent.h"
 #include "content/ui/TooltipLayer.h"
 #include "content/views/ChestManagerContent.h"
 #include "content/views/UIProcessUnlockBGContent.h"
@@ -52,6 +53,7 @@ using engine::Vector2;
 using Game::Battle::GameUIController;
 
 constexpr int HUD_ORDER = 100;
+constexpr int TUTORIAL_ORDER = 9000;
 constexpr int BLOCK_ORDER = 15000;
 constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 // The row of buy and start buttons: its centre above the screen's bottom,
@@ -222,6 +224,10 @@ MainHud BuildMainHud(const MainBoard& board) {
   BuildHudCanvas(hudCanvas.get(), *hud);
 
   engine::Canvas* resources = nullptr;
+  // The tutorial's hand over the HUD, under the counters and the popups.
+  auto tutorialCanvas = MakeCanvas("TutorialCanvas", board.camera, TUTORIAL_ORDER);
+  hud->tutorialPopup = BuildTutorialPopup(*tutorialCanvas);
+
   auto resourcesCanvas = MakeCanvas("ResourcesCanvas", board.camera, GameUIController::DEPTH_BEHIND_POPUP, &resources);
   BuildResourcesCanvas(resourcesCanvas.get(), *hud);
   hud->canvasResources = resources;
@@ -254,6 +260,7 @@ MainHud BuildMainHud(const MainBoard& board) {
   // The chest flies in the HUD's camera canvas, under the popups.
   if (board.manager) BuildChestManager(*hudCanvas, *board.manager);
   GameObject::Attach(std::move(hudCanvas));
+  GameObject::Attach(std::move(tutorialCanvas));
   GameObject::Attach(std::move(resourcesCanvas));
   GameObject::Attach(std::move(popupCanvas));
   GameObject::Attach(std::move(blockCanvas));

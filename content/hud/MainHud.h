@@ -1,7 +1,7 @@
 #pragma once
 // The main scene's interface over the board, laid out for a 1080 x 1920
 // portrait screen and fitted to others by KitScaleCanvas (every canvas) and
-// KitSafeArea (the top and bottom panels). Four canvases, drawn by the main
+// KitSafeArea (the top and bottom panels). Five canvases, drawn by the main
 // camera in the sorting layer "UI", back to front:
 //
 //   HudCanvas (100)        top: settings; the level plate and the band bar
@@ -12,6 +12,8 @@
 //                          advert twins in the buy buttons' places), over
 //                          the banner's strip. The flying chest and its
 //                          parked buttons.
+//   TutorialCanvas (9000)  the tutorial's hand and arrow, and its mask
+//                          around the button of a buy step.
 //   ResourcesCanvas (9998) the coin and gem counters, and the coins and gems
 //                          that fly into them; raised over the popups while
 //                          the daily reward pays out.

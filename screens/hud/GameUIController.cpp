@@ -164,7 +164,7 @@ void GameUIController::Unsubscribe() {
 void GameUIController::Start() {
   if (NewGameManager* m = manager.get()) m->Init();
   UpdateLayoutButton();
-  KIT::Utils::RoutineUtils::WaitNextFrame(this, [this] { CallTutorial(tutorial.CheckTutorial); }, 5);
+  KIT::Utils::RoutineUtils::WaitNextFrame(this, [this] { CheckTutorial(); }, 5);
   StartScheduleHelpMerge();
   SetActive(bannerMask, KitSDK::IsSatisfyShowBannerCondition());
   UpdateButtonSummonNotify();
@@ -230,7 +230,7 @@ void GameUIController::UpdateLayoutButton() {
     NewGameManager* m = manager.get();
     SetActive(btn_start, m && m->Count(Team::Player) > 0);
   }
-  if (coin < priceOfRange || coin < priceOfMelee) CallTutorial(tutorial.FinishTutorialBuy2Character);
+  if (coin < priceOfRange || coin < priceOfMelee) FinishTutorialBuy2Character();
   if (engine::Text* label = txt_level.get()) label->SetText("Level " + std::to_string(level));
 }
 
@@ -375,7 +375,7 @@ void GameUIController::DecreaseLayerResourcesCanvas() {
 }
 
 void GameUIController::CloseWinLosePopup() {
-  CallTutorial(tutorial.CheckTutorial);
+  CheckTutorial();
   if (NewGameManager* m = manager.get()) m->Init();
   UpdateLayoutButton();
   StartScheduleHelpMerge();

@@ -27,10 +27,27 @@
 // besides the entry scene's save points: a process that is killed loses at
 // most the move in hand.
 //
+// The first four levels teach the game with the tutorial's hand: each
+// level's set-up (CheckTutorial) picks the step from the level and the
+// stored step flags of GameData, shows only the buttons of the taught
+// action, and the buys, drags, merges and the start of the fight complete
+// the steps, each sending its analytics event:
+//   1  start fighting                 the start hand            "v4_tut_done_step_001"
+//   2  buy a ranged fighter           the range button, masked  "..._002"
+//   2  drag it up two cells           the drag hand, no button  "..._003", at the fight "..._004"
+//   3  buy a melee fighter            the centred melee button  "..._005"
+//   3  merge the two tier-0 melees    the drag hand             "..._006"
+//   3  fight after the merge          the start hand            "..._007"
+//   4  buy both types                 the hand and a pulse going from one buy button to the other
+// A step that ends takes its hand, its pulse and its flags with it: a
+// delayed hand shows only while its step still runs.
+//
 // The class in files: this header and GameUIController.cpp (shell, layout,
 // popups), GameUIControllerBoard.cpp (buying, the secret box, drags, merges,
 // the merge hint, the board copy, effects), GameUIControllerLevelEnd.cpp
-// (result, rewards, the new background).
+// (result, rewards, the new background), GameUIControllerTutorial.cpp (the
+// tutorial's steps).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +68,6 @@
 #include "game/battle/Team.h"
 #include "game/config/CharacterConfig.h"
 #include "game/config/CharacterType.h"
-#include "screens/hud/HudTutorialHooks.h"
 #include "screens/popups/BasePopup.h"
 
 namespace engine {
@@ -66,6 +82,9 @@ class KitButton;
 class CoinInfoView;
 class GemInfoView;
 class UIProcessUnlockBG;
+namespace Game::Scripts {
+class TutorialPopup;
+}
 
 namespace Game::Battle {
 
@@ -118,6 +137,8 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   engine::Ref<engine::GameObject> bannerMask;
   std::vector<engine::Ref<Scripts::BasePopup>> lstBasepoup;
   engine::Ref<UIProcessUnlockBG> processUnlockBG;
+  // The tutorial's hand, also the merge hint's.
+  engine::Ref<Scripts::TutorialPopup> tutorialPopup;
   // Skeletal effects whose root carries a SkeletonBase with the clip "animation".
   KIT::KitPool::TemplateRef merge_vfx;
   KIT::KitPool::TemplateRef spawn_vfx;
@@ -128,9 +149,6 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   // The sparkle on the summon button.
   engine::Ref<engine::UIParticles> fx_summon;
   engine::Ref<engine::Canvas> canvasResources;
-
-  // ---- the tutorial, which plugs itself in (HudTutorialHooks.h) ----
-  HudTutorialHooks tutorial;
 
   // ---- state ----
   double priceOfMelee = 0;
@@ -143,6 +161,8 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   bool insideTutorialBuy2Character = false;
   Cell beginDragCellData;
   KIT::TweenCore helpMergeTutorial;
+  // The pulse of a buy button in the level-4 step.
+  engine::RoutineHandle tutorialButtonRoutine;
   bool _isWin = true;
   bool _isShowBtnGacha = false;
   bool _canShowBtnGacha = false;
@@ -217,6 +237,14 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   void UpdateCharacterData();
   void FxSpawnCharacterPosition(engine::Vector3 position);
 
+  // ---- the tutorial ----
+  void CheckTutorial();
+  void CheckTutorialMoveCharacter();
+  void CheckTutorialMergeCharacter();
+  void FinishTutorialBuy2Character();
+  // The pulse of `target`, 1.1 to 0.9 and back every 0.66 s, without end.
+  engine::Routine ButtonAnimationIE(engine::Ref<KIT::KitButton> target);
+
   // ---- end of a level ----
   void Win();
   void Lose();
@@ -258,13 +286,26 @@ class GameUIController : public VelquorSDK::VQ_Singleton<GameUIController> {
   void LayoutBuyButton(const BuyKind& kind, int level, double coin, bool tutorialRuns);
 
   void ShowMergeHint();
+  // The tutorial's parts in the board actions.
+  void TutorialBuyPressed(const BuyKind& kind);
+  void TutorialStartFight();
+  void TutorialDragBegan();
+  void TutorialDragEnded(bool cellChanged);
+  void TutorialMerged();
+  // `action` 0.1 s later (tween manager) or three frames later (a routine),
+  // only while the step of the in-progress flag `step` still runs.
+  void WhileInStep(bool GameUIController::*step, std::function<void()> action);
+  void InThreeFramesWhileInStep(bool GameUIController::*step, std::function<void()> action);
+  // The hand in point mode at the button's world position + `offset`.
+  void ShowHandAt(const engine::Ref<KIT::KitButton>& button, engine::Vector3 offset);
+  void HideHand();
+  void MovePulse(const engine::Ref<KIT::KitButton>& target);
+  // The pulse stopped, both buy buttons back at scale 1.
+  void StopPulse();
   void PlayEffect(const KIT::KitPool::TemplateRef& effect, engine::Vector3 position, float scale,
                   std::function<void()> afterEffect);
   void ShowResultPopup(bool win);
   void ReportReady();
-  void CallTutorial(const std::function<void()>& step) const {
-    if (step) step();
-  }
   void Subscribe();
   void Unsubscribe();
   // Adds the listener and keeps its removal for OnDestroy (while the event's

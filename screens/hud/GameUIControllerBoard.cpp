@@ -17,6 +17,7 @@
 #include "screens/hud/HudSupport.h"
 #include "screens/popups/NewCharacterPopup.h"
 #include "screens/popups/SummonPopup.h"
+#include "screens/popups/TutorialPopup.h"
 #include "screens/views/ChestManager.h"
 #include "screens/views/GemInfoView.h"
 #include "screens/views/SkeletonBase.h"
@@ -81,11 +82,11 @@ void GameUIController::SpawnRangeAds() { SpawnAds(Range()); }
 void GameUIController::Spawn(const BuyKind& kind) {
   GameSound::Instance().PurchaseCharacterSfx();
   const bool tutorialStep = this->*kind.tutorialBuyStep;
-  if (tutorial.BuyPressed) tutorial.BuyPressed(kind.type);
+  TutorialBuyPressed(kind);
   // The price of the last layout is both the one tested and the one paid.
   const double price = this->*kind.price;
   if (price > Coin()) {
-    CallTutorial(tutorial.FinishTutorialBuy2Character);
+    FinishTutorialBuy2Character();
     Tooltip("Not enough coin");
     return;
   }
@@ -103,8 +104,11 @@ void GameUIController::Spawn(const BuyKind& kind) {
   GameData::Save();
   GameSound::Instance().PlayCharacterSound(kind.id);
   if (tutorialStep) {
-    CallTutorial(kind.type == CharacterType::Melee ? tutorial.CheckTutorialMergeCharacter
-                                                   : tutorial.CheckTutorialMoveCharacter);
+    if (kind.type == CharacterType::Melee) {
+      CheckTutorialMergeCharacter();
+    } else {
+      CheckTutorialMoveCharacter();
+    }
   }
   CheckShowBtnGaCha();
 }
@@ -170,7 +174,7 @@ void GameUIController::StartGame() {
   KIT::Tween::Kill(helpMergeTutorial);
   TurnOnOffUIForBattle(false);
   ShowHideBtnGacha(false);
-  CallTutorial(tutorial.StartFight);
+  TutorialStartFight();
   GameSound::Instance().StartFightSfx();
   if (ChestManager* chest = ChestManager::Instance()) chest->TurnOffChest();
 }
@@ -286,7 +290,7 @@ void GameUIController::DragCharacter(NewCharacter*, DragState state, engine::Vec
   if (!grid) return;
   if (state == DragState::Begin) {
     if (grid->InsideMatrix(position)) grid->Snapping(position, beginDragCellData);
-    CallTutorial(tutorial.DragBegan);
+    TutorialDragBegan();
     return;
   }
   if (state != DragState::End) return;
@@ -299,7 +303,7 @@ void GameUIController::DragCharacter(NewCharacter*, DragState state, engine::Vec
     if (NewGameManager* m = manager.get()) m->Foreach(Team::Player, [](NewCharacter* c) { c->SortLayer(); });
     GameData::Save();
   }
-  if (tutorial.DragEnded) tutorial.DragEnded(cellChanged);
+  TutorialDragEnded(cellChanged);
   if (!GameData::AnyTimeDragCharacter()) GameData::SetAnyTimeDragCharacter(true);
 }
 
@@ -324,7 +328,7 @@ void GameUIController::MergeCharacter(CharacterType type, int characterId, engin
                  popup->Show();
                }
              }));
-  CallTutorial(tutorial.Merged);
+  TutorialMerged();
   TriggerSummonMerge(type);
   UpdateLayoutButton();
   CheckShowBtnGaCha();
@@ -360,8 +364,8 @@ void GameUIController::ShowMergeHint() {
   });
   for (const auto& [id, fighters] : byId) {
     if (fighters.size() < 2) continue;
-    if (tutorial.ShowMergeHint) {
-      tutorial.ShowMergeHint(grid->Snapping(fighters[0]->Position()), grid->Snapping(fighters[1]->Position()));
+    if (Scripts::TutorialPopup* hand = tutorialPopup.get()) {
+      hand->Show(grid->Snapping(fighters[0]->Position()), grid->Snapping(fighters[1]->Position()), false);
     }
     return;
   }

@@ -8,6 +8,8 @@
 
 #include "HudFixture.h"
 #include "screens/popups/NewCharacterPopup.h"
+#include "engine/ui/Image.h"
+#include "screens/popups/TutorialPopup.h"
 
 namespace hud_test {
 namespace {
@@ -27,23 +29,28 @@ class MergeHint : public HudTest, public testing::WithParamInterface<HintCase> {
     HudTest::SetUp();
     const HintCase& c = GetParam();
     StartScene(c.level, 0, c.board);
-    hud->tutorial.ShowMergeHint = [this](engine::Vector3 from, engine::Vector3 to) { hints.emplace_back(from, to); };
   }
-  std::vector<std::pair<engine::Vector3, engine::Vector3>> hints;
 };
 
+// The hint is the tutorial's hand dragging, without its arrow, from the
+// first fighter of the pair to the second.
 TEST_P(MergeHint, PointsAtTheLowestPairThatCanMerge) {
   const HintCase& c = GetParam();
   Seconds(14.5f);
-  EXPECT_TRUE(hints.empty()) << "not before 15 s";
+  EXPECT_FALSE(HandShown()) << "not before 15 s";
   Seconds(1);
   if (!c.hint) {
-    EXPECT_TRUE(hints.empty());
+    EXPECT_FALSE(HandShown());
     return;
   }
-  ASSERT_EQ(hints.size(), 1u);
-  EXPECT_EQ(hints[0].first, Centre(c.hint->first.x, c.hint->first.y));
-  EXPECT_EQ(hints[0].second, Centre(c.hint->second.x, c.hint->second.y));
+  ASSERT_TRUE(HandShown());
+  EXPECT_FALSE(hud->tutorialPopup->arrow->gameObject().activeSelf());
+  engine::Vector3 from, to;
+  ASSERT_TRUE(FollowDragHand(from, to));
+  const engine::Vector3 offset = Game::Scripts::TutorialPopup::DRAG_HAND_OFFSET;
+  const auto near = [](engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Distance(a, b) < 1e-4f; };
+  EXPECT_TRUE(near(from, Centre(c.hint->first.x, c.hint->first.y) + offset));
+  EXPECT_TRUE(near(to, Centre(c.hint->second.x, c.hint->second.y) + offset));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,25 +68,34 @@ class MergeHintTiming : public HudTest {
   void SetUp() override {
     HudTest::SetUp();
     StartScene(5, 1000, {{2, 0, 4}, {3, 0, 4}});
-    hud->tutorial.ShowMergeHint = [this](engine::Vector3, engine::Vector3) { ++hints; };
   }
-  int hints = 0;
 };
 
 TEST_F(MergeHintTiming, EveryBoardChangeStartsTheWaitAgain) {
   Seconds(10);
   hud->SpawnMelee();
   Seconds(10);
-  EXPECT_EQ(hints, 0);
+  EXPECT_FALSE(HandShown());
   Seconds(5.5f);
-  EXPECT_EQ(hints, 1);
+  EXPECT_TRUE(HandShown());
 }
 
 TEST_F(MergeHintTiming, TheFightEndsTheWait) {
   Seconds(10);
   hud->StartGame();
   Seconds(10);
-  EXPECT_EQ(hints, 0);
+  EXPECT_FALSE(HandShown());
+}
+
+TEST_F(MergeHintTiming, TheNextDropOrTheFightTakesTheHintAway) {
+  Seconds(15.5f);
+  ASSERT_TRUE(HandShown());
+  Drag({2, 0}, {2, 1});
+  EXPECT_FALSE(HandShown()) << "the drop of a drag";
+  Seconds(15.5f);
+  ASSERT_TRUE(HandShown());
+  hud->StartGame();
+  EXPECT_FALSE(HandShown()) << "the fight";
 }
 
 class BoardCopy : public HudTest {};

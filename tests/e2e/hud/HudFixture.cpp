@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,7 @@
 #include "platform/FullscreenAdvert.h"
 #include "platform/MediationClient.h"
 #include "platform/ServiceSettings.h"
+#include "screens/popups/TutorialPopup.h"
 #include "services/sdk/AnalyticsManager.h"
 
 namespace hud_test {
@@ -190,6 +192,52 @@ void HudTest::Drag(Game::Battle::Cell from, Game::Battle::Cell to) {
   Frames(1);
   engine::HeadlessBackend::TouchUp(ScreenOf(b));
   Frames(2);
+}
+
+void HudTest::DragPoints(engine::Vector3 a, engine::Vector3 b) {
+  engine::HeadlessBackend::TouchDown(ScreenOf(a));
+  Frames(1);
+  engine::HeadlessBackend::TouchMove(ScreenOf((a + b) * 0.5f));
+  Frames(1);
+  engine::HeadlessBackend::TouchMove(ScreenOf(b));
+  Frames(1);
+  engine::HeadlessBackend::TouchUp(ScreenOf(b));
+  Frames(2);
+}
+
+void HudTest::TapAt(engine::Vector3 world) {
+  const engine::Vector2 screen = ScreenOf(world);
+  engine::HeadlessBackend::TouchDown(screen);
+  Frames(1);
+  engine::HeadlessBackend::TouchUp(screen);
+  Frames(1);
+}
+
+bool HudTest::HandShown() const {
+  const Game::Scripts::TutorialPopup* hand = hud->tutorialPopup.get();
+  return hand && hand->gameObject().activeInHierarchy() && hand->IsShowing();
+}
+
+engine::Vector3 HudTest::HandPoint() const { return hud->tutorialPopup->pivot->transform().position(); }
+
+bool HudTest::HandPressing() const {
+  const Game::Scripts::TutorialPopup* hand = hud->tutorialPopup.get();
+  return hand->sprites.size() > 1 && hand->handImg->sprite() == hand->sprites[1];
+}
+
+bool HudTest::FollowDragHand(engine::Vector3& from, engine::Vector3& to) {
+  const float loop = Game::Scripts::TutorialPopup::PRESS_SECONDS + Game::Scripts::TutorialPopup::MOVE_SECONDS +
+                     Game::Scripts::TutorialPopup::AFTER_MOVE_SECONDS +
+                     Game::Scripts::TutorialPopup::RELEASE_SECONDS;
+  const int frames = static_cast<int>(loop / kFrame) + 2;
+  int i = 0;
+  for (; i < frames && HandShown() && HandPressing(); ++i) Frames(1);
+  if (!HandShown() || HandPressing()) return false;
+  to = HandPoint();
+  for (; i < 2 * frames && HandShown() && !HandPressing(); ++i) Frames(1);
+  if (!HandShown() || !HandPressing()) return false;
+  from = HandPoint();
+  return true;
 }
 
 void HudTest::Tap(const engine::GameObject& object) {

@@ -85,8 +85,21 @@ class HudTest : public testing_support::RuntimeTest {
   engine::Vector2 ScreenOf(engine::Vector3 world) const;
   // A touch from one cell's centre to another's, a frame for each step.
   void Drag(Game::Battle::Cell from, Game::Battle::Cell to);
+  // A touch from one world point to another, a frame for each step.
+  void DragPoints(engine::Vector3 from, engine::Vector3 to);
   // A tap on the middle of an interface object, as a finger gives it.
   void Tap(const engine::GameObject& object);
+  // A tap where the screen shows a world point.
+  void TapAt(engine::Vector3 world);
+
+  // The tutorial's hand: up, the world point its fingertip shows, and
+  // whether it shows its pressing picture.
+  bool HandShown() const;
+  engine::Vector3 HandPoint() const;
+  bool HandPressing() const;
+  // Watches the hand drag (one loop at most): where it lets go, then where
+  // it presses again; false when it does not loop in that time.
+  bool FollowDragHand(engine::Vector3& from, engine::Vector3& to);
   // The end of a fight, as the level manager reports it.
   void EndFight(Team winner);
 

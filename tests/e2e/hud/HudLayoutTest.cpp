@@ -47,6 +47,7 @@ TEST_P(ButtonLayout, ShowsTheButtonsOfTheLevelAndTheCoins) {
   ASSERT_LT(RangePrice(), MeleePrice());
   const double coins = c.coins == Coins::Zero ? 0 : c.coins == Coins::BetweenPrices ? RangePrice() : MeleePrice();
   StartScene(c.level, coins, c.board);
+  Seconds(0.2f);  // the tutorial's look at the level
 
   EXPECT_EQ(Shown(hud->btn_melee), c.melee);
   EXPECT_EQ(Shown(hud->btn_range), c.range);
@@ -73,12 +74,12 @@ TEST_P(ButtonLayout, ShowsTheButtonsOfTheLevelAndTheCoins) {
   EXPECT_EQ(hud->txt_level->text(), "Level " + std::to_string(c.level));
 }
 
-// Below level 4 everything is free and the buttons stay as the scene (or the
-// tutorial) made them.
+// Below level 4 everything is free and the tutorial shows the buttons: at a
+// first level 1 the start button, at a first level 3 the melee button.
 INSTANTIATE_TEST_SUITE_P(
     ByLevelAndCoins, ButtonLayout,
-    testing::Values(LayoutCase{"Level1Free", 1, Coins::Zero, kBoard, true, true, false, false, true, false},
-                    LayoutCase{"Level3Free", 3, Coins::Zero, kBoard, true, true, false, false, true, false},
+    testing::Values(LayoutCase{"Level1Free", 1, Coins::Zero, kBoard, false, false, false, false, true, false},
+                    LayoutCase{"Level3Free", 3, Coins::Zero, kBoard, true, false, false, false, false, false},
                     LayoutCase{"Level4BetweenPrices", 4, Coins::BetweenPrices, kBoard, false, true, true, false, true, true},
                     LayoutCase{"Level4BothPrices", 4, Coins::DearerPrice, kBoard, true, true, false, false, true, true},
                     LayoutCase{"Level6NoCoins", 6, Coins::Zero, kBoard, false, false, true, true, true, true},
