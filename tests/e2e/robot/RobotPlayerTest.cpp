@@ -1,0 +1,75 @@
+// The robot player's run: the game from a first launch, as the app starts
+// it on the player's data folder, played by touches alone for 30 levels,
+// with the advert stand-ins answering a seeded mix of fills, display
+// failures and early closes. The report says how far it got. Under the
+// sanitizers the run is the same seed's first 8 levels: the full run takes
+// minutes there.
+//
+// MF_ROBOT_SEED=<n> replays another seed (the report names the one played).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "PlayerData.h"
+#include "RobotLaunch.h"
+#include "RobotPlayer.h"
+#include "RuntimeFixture.h"
+#include "SavedState.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/DataFolder.h"
+#include "game/data/GameData.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLevels = 8;
+#else
+constexpr int kLevels = 30;
+#endif
+constexpr uint32_t kSeed = 20240603;
+
+uint32_t Seed() {
+  const char* text = std::getenv("MF_ROBOT_SEED");
+  return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : kSeed;
+}
+
+class RobotRun : public testing_support::RuntimeTest {
+ protected:
+  void TearDown() override {
+    engine::Runtime::Reset();
+    playerData.reset();
+    RuntimeTest::TearDown();
+  }
+  std::unique_ptr<app::PlayerData> playerData;
+};
+
+TEST_F(RobotRun, LevelsFromAFirstLaunchByTouchesAlone) {
+  const uint32_t seed = Seed();
+  std::string refused;
+  playerData = app::PlayerData::Open(refused);
+  ASSERT_TRUE(playerData) << refused;
+  const robot::AdvertMix mix = robot::LaunchTheGame(seed);
+  robot::RobotPlayer player(seed);
+  const bool entered = player.EnterTheGame();
+  if (entered) player.Play(kLevels);
+  const robot::RobotReport& report = player.report();
+  std::cout << report.ToString() << "\n" << mix.ToString() << "\nMF_ROBOT_SEED=" << seed << " replays it\n";
+
+  ASSERT_TRUE(entered) << report.stuck;
+  EXPECT_EQ(report.firstLevel, 1) << "a first launch";
+  EXPECT_TRUE(report.stuck.empty()) << report.stuck;
+  EXPECT_GE(report.LevelsWon(), kLevels);
+  EXPECT_TRUE(report.issues.empty()) << report.ToString();
+  EXPECT_GE(report.dailyGems, 1) << "the daily reward opens with its free gem at level 4";
+  // What the game stores is what the player sees: level, coins, gems and the
+  // fighters on their cells.
+  const auto stored =
+      engine::PreferenceStore::Open(engine::DataFolder::PreferencesFile())->GetString(KIT::Template::Scripts::GameData::KEY);
+  EXPECT_EQ(robot::SavedState::FromRecordText(stored).ToLine(), robot::SavedState::OfGame().ToLine());
+}
+
+}  // namespace
