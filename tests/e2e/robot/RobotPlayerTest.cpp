@@ -1,9 +1,11 @@
-// The robot player's run: the game from a first launch, as the app starts
+// The robot player's runs: the game from a first launch, as the app starts
 // it on the player's data folder, played by touches alone for 30 levels,
 // with the advert stand-ins answering a seeded mix of fills, display
-// failures and early closes. The report says how far it got. Under the
-// sanitizers the run is the same seed's first 8 levels: the full run takes
-// minutes there.
+// failures and early closes; and a player back at level 12 with one weak
+// fighter and no coins, who loses, is offered the chest and the secret box,
+// and plays on to two wins. The report says how far it got. Under the
+// sanitizers the first run is the same seed's first 8 levels: the full run
+// takes minutes there.
 //
 // MF_ROBOT_SEED=<n> replays another seed (the report names the one played).
 #include <gtest/gtest.h>
@@ -21,6 +23,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Preferences.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -37,8 +41,15 @@ uint32_t Seed() {
   return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : kSeed;
 }
 
+using KIT::Template::Scripts::GameData;
+
 class RobotRun : public testing_support::RuntimeTest {
  protected:
+  void OpenPlayerData() {
+    std::string refused;
+    playerData = app::PlayerData::Open(refused);
+    ASSERT_TRUE(playerData) << refused;
+  }
   void TearDown() override {
     engine::Runtime::Reset();
     playerData.reset();
@@ -49,9 +60,7 @@ class RobotRun : public testing_support::RuntimeTest {
 
 TEST_F(RobotRun, LevelsFromAFirstLaunchByTouchesAlone) {
   const uint32_t seed = Seed();
-  std::string refused;
-  playerData = app::PlayerData::Open(refused);
-  ASSERT_TRUE(playerData) << refused;
+  ASSERT_NO_FATAL_FAILURE(OpenPlayerData());
   const robot::AdvertMix mix = robot::LaunchTheGame(seed);
   robot::RobotPlayer player(seed);
   const bool entered = player.EnterTheGame();
@@ -68,8 +77,37 @@ TEST_F(RobotRun, LevelsFromAFirstLaunchByTouchesAlone) {
   // What the game stores is what the player sees: level, coins, gems and the
   // fighters on their cells.
   const auto stored =
-      engine::PreferenceStore::Open(engine::DataFolder::PreferencesFile())->GetString(KIT::Template::Scripts::GameData::KEY);
+      engine::PreferenceStore::Open(engine::DataFolder::PreferencesFile())->GetString(GameData::KEY);
   EXPECT_EQ(robot::SavedState::FromRecordText(stored).ToLine(), robot::SavedState::OfGame().ToLine());
+}
+
+TEST_F(RobotRun, ALostLevelOffersTheChestAndTheSecretBoxAndThePlayerWinsAgain) {
+  const uint32_t seed = Seed();
+  ASSERT_NO_FATAL_FAILURE(OpenPlayerData());
+  GameData record = GameData::CreateGameData();
+  record.level = 12;
+  record.coin = 0;
+  record.characters = {{2, 0, 100}};
+  engine::Preferences::SetString(GameData::KEY, engine::Json::ToJson(record));
+  engine::Preferences::SetInt("app_new_game", 1);
+  engine::Preferences::Save();
+  const robot::AdvertMix mix = robot::LaunchTheGame(seed);
+  robot::RobotHabits habits;
+  habits.collectChest = habits.openSecretBox = 1;
+  robot::RobotPlayer player(seed, habits);
+  const bool entered = player.EnterTheGame();
+  if (entered) player.Play(2);
+  const robot::RobotReport& report = player.report();
+  std::cout << report.ToString() << "\n" << mix.ToString() << "\nMF_ROBOT_SEED=" << seed << " replays it\n";
+
+  ASSERT_TRUE(entered) << report.stuck;
+  EXPECT_EQ(report.firstLevel, 12);
+  EXPECT_TRUE(report.stuck.empty()) << report.stuck;
+  EXPECT_GE(report.LevelsWon(), 2);
+  EXPECT_GE(report.losses, 1) << "one fighter of the first tier against level 12";
+  EXPECT_GE(report.chestsOpened, 1) << "the chest flies in after a lost level";
+  EXPECT_GE(report.secretBoxesOffered, 1) << "the secret box is offered when the coins fall short after a loss";
+  EXPECT_TRUE(report.issues.empty()) << report.ToString();
 }
 
 }  // namespace

@@ -101,8 +101,14 @@ void RobotPlayer::Prepare() {
       if (target) {
         chestTried_ = true;
         if (Chance(habits_.collectChest)) {
+          const std::string touched = TouchedAt(*target);
           Tap(*target);
           React();
+          if (PopupsUp().empty()) {
+            Issue("a tap on the " + std::string(target == &chest->btn_Chest->gameObject() ? "flying" : "parked") +
+                  " chest opened nothing at level " + std::to_string(Data().level) + " (the touch went to " + touched +
+                  ")");
+          }
           return;
         }
       }
@@ -116,6 +122,7 @@ void RobotPlayer::Prepare() {
   }
   if (!boxDecided_ && Pressable(hud.btnGacha.get())) {
     boxDecided_ = true;
+    ++report_.secretBoxesOffered;
     if (Chance(habits_.openSecretBox)) {
       Ask(Asked::SecretBox);
       Tap(hud.btnGacha);

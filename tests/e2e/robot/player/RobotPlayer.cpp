@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
@@ -50,7 +51,8 @@ std::string RobotReport::ToString() const {
   out << "seed " << seed << ": level " << firstLevel << " to " << level << " (" << LevelsWon() << " levels won, "
       << wins << " wins, " << losses << " losses) in " << static_cast<int>(simulatedSeconds)
       << " s of game time; " << buys << " buys, " << merges << " merges, " << advertPairs << " advert pairs, "
-      << secretBoxes << " secret boxes, " << summons << " summons, " << chests << " chests, " << dailyGems
+      << secretBoxes << " secret boxes (of " << secretBoxesOffered << " offered), " << summons << " summons, " << chestsOpened << " chests opened and "
+      << chests << " collected, " << dailyGems
       << " free daily gems, " << dailyAdvertGems << " daily advert rewards, " << resultsByAdvert
       << " results multiplied by an advert; " << advertsAsked << " adverts asked for, " << advertsShown
       << " shown, " << advertsClosedEarly << " closed early; " << popupsClosed << " popups closed, "
@@ -179,10 +181,25 @@ std::vector<BasePopup*> RobotPlayer::PopupsUp() {
   return up;
 }
 
-// The popup opened last is the one on top.
+// The popup that shows on top: the first that a touch in the middle of the
+// screen reaches (each popup covers the screen with its mask; an advert's
+// medium rectangle may stand over them); else the one opened last.
 BasePopup* RobotPlayer::TopPopup() {
+  const std::vector<BasePopup*> up = PopupsUp();
+  if (up.size() < 2) return up.empty() ? nullptr : up.front();
+  if (engine::EventSystem* events = engine::EventSystem::current()) {
+    engine::PointerEventData pointer;
+    pointer.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    for (const engine::RaycastResult& hit : hits) {
+      const engine::GameObject* object = hit.gameObject.get();
+      auto* popup = object ? object->GetComponentInParent<BasePopup>() : nullptr;
+      if (std::find(up.begin(), up.end(), popup) != up.end()) return popup;
+    }
+  }
   BasePopup* top = nullptr;
-  for (BasePopup* popup : PopupsUp()) {
+  for (BasePopup* popup : up) {
     if (!top || visits_[popup].openedAt >= visits_[top].openedAt) top = popup;
   }
   return top;
@@ -251,11 +268,11 @@ bool RobotPlayer::Preparing() const { return setUps_ > 0 && setUps_ != fightSetU
 
 void RobotPlayer::Step() {
   if (HandleOverlay()) return;
-  CheckAsked();
   if (Busy()) {
     Frame();
     return;
   }
+  CheckAsked();  // once the game has stopped answering (a secret box opens behind the HUD's block)
   if (BasePopup* popup = TopPopup()) {
     HandlePopup(*popup);
     return;

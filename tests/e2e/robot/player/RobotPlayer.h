@@ -62,6 +62,8 @@ struct RobotReport {
   int firstLevel = 0, level = 0;  // where the run began and where it stands
   int wins = 0, losses = 0;
   int buys = 0, advertPairs = 0, merges = 0, summons = 0, secretBoxes = 0, chests = 0;
+  int chestsOpened = 0;  // chest popups opened by a tap on the chest
+  int secretBoxesOffered = 0;  // set-ups with the secret box's offer in view
   int dailyGems = 0, dailyAdvertGems = 0;
   int advertsShown = 0, advertsClosedEarly = 0, advertsAsked = 0;
   int resultsByAdvert = 0, popupsClosed = 0, tutorialSteps = 0;

@@ -56,6 +56,7 @@ void RobotPlayer::HandlePopup(BasePopup& popup) {
   const KIT::KitButton* button = nullptr;
   if (auto* chest = As<ChestPopup>(popup)) {
     if (visit.actions == 0) {
+      ++report_.chestsOpened;
       Ask(Asked::Chest);
       button = chest->btn_Collect.get();
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -17,8 +18,21 @@ engine::Vector2 ScreenOf(const engine::Camera& camera, engine::Vector3 world) {
   return {screen.x, screen.y};
 }
 
-ScreenRect ScreenRectOf(const engine::GameObject& element) {
+namespace {
+
+// The canvases laid out as they stand now, once a frame (between frames
+// nothing moves but what the robot's own touches move, a frame later).
+void LayOutOncePerFrame() {
+  static int laidOut = -1;
+  if (laidOut == engine::Time::frameCount()) return;
+  laidOut = engine::Time::frameCount();
   engine::Canvas::ForceUpdateCanvases();
+}
+
+}  // namespace
+
+ScreenRect ScreenRectOf(const engine::GameObject& element) {
+  LayOutOncePerFrame();
   engine::Vector3 corners[4];
   element.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
   const engine::Canvas* canvas = element.GetComponentInParent<engine::Canvas>(true);

@@ -5,10 +5,12 @@
 //
 // It enters the game from its loading screen (a first launch or a later
 // one), prints "entered <state>" with the level, coins, gems and board it
-// found, plays until N more levels are won, prints the robot's report and
-// the process's peak resident memory ("peak_resident_kb N"), and exits with
-// 0, or 2 when the robot got stuck. With --commits, every commit of the
+// found, plays until N more levels are won, prints the robot's report, the
+// game time it played against the real time that took ("simulated_seconds
+// S real_seconds R"), the process's peak resident memory ("peak_resident_kb
+// N"), and exits with 0, or 2 when the robot got stuck. With --commits, every commit of the
 // preference file is logged to FILE (CommitLog), and so is the entered line.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "mergefight_robot: %s\n", refused.c_str());
       return 4;
     }
+    const auto began = std::chrono::steady_clock::now();
     robot::LaunchTheGame(seed);
     robot::RobotPlayer player(seed);
     if (!commits.empty()) {
@@ -73,7 +76,9 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       player.Play(levels);
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     std::printf("%s\n", player.report().ToString().c_str());
+    std::printf("simulated_seconds %.1f real_seconds %.3f\n", player.report().simulatedSeconds, took.count());
     code = player.report().stuck.empty() ? 0 : 2;
     engine::HeadlessBackend::Quit();
     engine::Runtime::Reset();
