@@ -125,6 +125,7 @@ void NewGameManager::Init() {
   // A set-up called again before the last one's spawns ended replaces them.
   for (auto& routine : spawnRoutines_) StopCoroutine(routine);
   spawnRoutinesDone_ = 0;
+  settingUp_ = true;
   spawnRoutines_[0] = StartCoroutine(SpawnPlayerRoutine(level));
   spawnRoutines_[1] = StartCoroutine(SpawnEnemyRoutine(level, EnemyLayout(level)));
 }
@@ -149,6 +150,7 @@ engine::Routine NewGameManager::SpawnEnemyRoutine(int level, std::vector<LevelCe
 
 void NewGameManager::OnSpawnRoutineDone(int level) {
   if (++spawnRoutinesDone_ != 2) return;
+  settingUp_ = false;
   OnInitLevel.Invoke();
   HudSeam::UpdateLayoutButton();
   KIT::Utils::RoutineUtils::WaitInvoke(this, kStartLevelEventDelay, [level] {

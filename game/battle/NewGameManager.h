@@ -100,6 +100,8 @@ class NewGameManager : public engine::Component {
   bool IsPauseGameByAds() const { return isPauseGameByAds_; }
   bool IsRunning() const { return isRunning_; }
   bool CanDragCharacter() const { return canDragCharacter_; }
+  // From Init until its fighters are all spawned (OnInitLevel).
+  bool IsSettingUp() const { return settingUp_; }
   const std::shared_ptr<const Config::CharacterConfig>& CharacterConfig() const { return characterConfig_; }
   const std::shared_ptr<const Config::BackgroundConfig>& BackgroundConfig() const { return backgroundConfig_; }
   const std::shared_ptr<const Config::LevelConfig>& LevelConfig() const { return levelConfig_; }
@@ -212,6 +214,7 @@ class NewGameManager : public engine::Component {
   bool isRunning_ = false;
   bool canDragCharacter_ = false;
   int spawnRoutinesDone_ = 0;
+  bool settingUp_ = false;
   std::array<engine::RoutineHandle, 2> spawnRoutines_{};
   engine::ListenerToken adsToken_ = 0;
   bool adsSubscribed_ = false;

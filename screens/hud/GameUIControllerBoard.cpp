@@ -170,7 +170,15 @@ void GameUIController::SpawnAds(const BuyKind& kind) {
 }
 
 void GameUIController::StartGame() {
-  if (NewGameManager* m = manager.get()) m->StartBattle();
+  NewGameManager* m = manager.get();
+  // A fight started while the level's fighters still spawn would never end:
+  // those spawned after it never join it (a second tap on a result popup's
+  // button lands on the start button under it).
+  if (m && m->IsSettingUp()) {
+    engine::Log::Warning("The fight waits for the level to be set up");
+    return;
+  }
+  if (m) m->StartBattle();
   KIT::Tween::Kill(helpMergeTutorial);
   TurnOnOffUIForBattle(false);
   ShowHideBtnGacha(false);
