@@ -59,6 +59,7 @@ std::string RobotReport::ToString() const {
       << tutorialSteps << " tutorial steps followed";
   if (!stuck.empty()) out << "\nstuck: " << stuck;
   for (const std::string& issue : issues) out << "\nissue: " << issue;
+  for (const std::string& note : notes) out << "\nnote: " << note;
   return out.str();
 }
 
@@ -133,16 +134,29 @@ std::string RobotPlayer::TouchedAt(const engine::GameObject& element) const {
 }
 
 std::string RobotPlayer::TouchedAtPoint(engine::Vector2 at) const {
+  const engine::GameObject* object = ObjectAt(at);
+  return object ? object->name() : "nothing";
+}
+
+const engine::GameObject* RobotPlayer::ObjectAt(engine::Vector2 at) const {
   engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return "nothing";
+  if (!events) return nullptr;
   engine::PointerEventData pointer;
   pointer.position = at;
   std::vector<engine::RaycastResult> hits;
   events->RaycastAll(pointer, hits);
   for (const engine::RaycastResult& hit : hits) {
-    if (const engine::GameObject* object = hit.gameObject.get()) return object->name();
+    if (const engine::GameObject* object = hit.gameObject.get()) return object;
   }
-  return "nothing";
+  return nullptr;
+}
+
+bool RobotPlayer::Reaches(const engine::GameObject& element) const {
+  for (const engine::GameObject* object = ObjectAt(ScreenCentre(element)); object;
+       object = object->transform().parent() ? &object->transform().parent()->gameObject() : nullptr) {
+    if (object == &element) return true;
+  }
+  return false;
 }
 
 // The loading screen stays up a few frames after the entry scene has let go of it.
@@ -225,6 +239,12 @@ std::string RobotPlayer::Describe() {
 
 void RobotPlayer::Stuck(const std::string& why) {
   if (report_.stuck.empty()) report_.stuck = why + " (" + Describe() + ")";
+}
+
+void RobotPlayer::Note(const std::string& what) {
+  if (std::find(report_.notes.begin(), report_.notes.end(), what) == report_.notes.end()) {
+    report_.notes.push_back(what);
+  }
 }
 
 void RobotPlayer::Issue(const std::string& what) {

@@ -72,6 +72,8 @@ struct RobotReport {
   std::string stuck;
   // What the game did not do when touched (each line once).
   std::vector<std::string> issues;
+  // What stood in a person's way without stopping the play (each line once).
+  std::vector<std::string> notes;
 
   int LevelsWon() const { return level - firstLevel; }
   std::string ToString() const;
@@ -145,6 +147,10 @@ class RobotPlayer {
   // "nothing" when none does.
   std::string TouchedAt(const engine::GameObject& element) const;
   std::string TouchedAtPoint(engine::Vector2 at) const;
+  // The interface object a touch at `at` reaches first; none when none does.
+  const engine::GameObject* ObjectAt(engine::Vector2 at) const;
+  // A touch in the middle of `element` reaches it (or something inside it).
+  bool Reaches(const engine::GameObject& element) const;
   template <class T>
   void Tap(const engine::Ref<T>& component) {
     if (T* c = component.get()) Tap(c->gameObject());
@@ -160,6 +166,7 @@ class RobotPlayer {
   bool Busy();
   bool LoadingScreenUp();
   void HandlePopup(Game::Scripts::BasePopup& popup);
+  void Press(Game::Scripts::BasePopup& popup, const engine::GameObject& button);
   void HandleResult(Game::Scripts::BasePopup& popup, Visit& visit);
   void HandleDaily(Game::Scripts::BasePopup& popup, Visit& visit);
   void HandleSummon(Game::Scripts::BasePopup& popup, Visit& visit);
@@ -181,6 +188,7 @@ class RobotPlayer {
   bool StartFight();
   void Stuck(const std::string& why);
   void Issue(const std::string& what);
+  void Note(const std::string& what);
 
   std::mt19937 random_;
   Habits habits_;

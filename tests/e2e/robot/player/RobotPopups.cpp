@@ -5,8 +5,8 @@
 
 #include "RobotPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scroller.h"
 #include "engine/ui/Text.h"
@@ -41,6 +41,23 @@ T* As(BasePopup& popup) {
 }
 
 }  // namespace
+
+// A button of a popup, as a person presses it: where something else stands
+// over it (an advert's medium rectangle shown by a popup underneath), the
+// popup is sent away by a tap on its mask instead, where the mask shows.
+void RobotPlayer::Press(BasePopup& popup, const engine::GameObject& button) {
+  if (Reaches(button)) return Tap(button);
+  const engine::GameObject* over = ObjectAt(ScreenCentre(button));
+  Note("the " + button.name() + " button of " + popup.gameObject().name() + " was under " +
+       (over ? over->name() : std::string("nothing")) + "; the popup was closed by its mask");
+  const engine::GameObject* mask = popup.mask ? &popup.mask->gameObject() : nullptr;
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  for (const engine::Vector2 at : {engine::Vector2{w * 0.5f, h * 0.97f}, engine::Vector2{w * 0.05f, h * 0.5f},
+                                   engine::Vector2{w * 0.95f, h * 0.5f}, engine::Vector2{w * 0.5f, h * 0.03f}}) {
+    if (mask && ObjectAt(at) == mask) return finger_.Tap(at);
+  }
+  Tap(button);
+}
 
 void RobotPlayer::HandlePopup(BasePopup& popup) {
   Visit& visit = visits_[&popup];
@@ -89,7 +106,7 @@ void RobotPlayer::HandlePopup(BasePopup& popup) {
     Stuck("the popup " + popup.gameObject().name() + " has no button the robot knows");
     return;
   }
-  Tap(*button);
+  Press(popup, button->gameObject());
   React();
 }
 
@@ -113,7 +130,7 @@ void RobotPlayer::HandleResult(BasePopup& popup, Visit& visit) {
     }
     ++visit.actions;
     Ask(Asked::ResultAdvert);
-    Tap(result.btn_ClaimReward->gameObject());
+    Press(popup, result.btn_ClaimReward->gameObject());
     React();
     return;
   }
@@ -123,7 +140,7 @@ void RobotPlayer::HandleResult(BasePopup& popup, Visit& visit) {
   }
   React();
   ++visit.actions;
-  Tap(result.btn_Nothanks);
+  Press(popup, result.btn_Nothanks->gameObject());
   React();
 }
 
@@ -138,7 +155,7 @@ void RobotPlayer::HandleDaily(BasePopup& popup, Visit& visit) {
   if (claimable(daily.btn_claim_free.get())) {
     ++visit.actions;
     const int gems = GameData::Instance()->gem;
-    Tap(daily.btn_claim_free);
+    Press(popup, daily.btn_claim_free->gameObject());
     React();
     if (GameData::Instance()->gem > gems) {
       ++report_.dailyGems;
@@ -157,13 +174,13 @@ void RobotPlayer::HandleDaily(BasePopup& popup, Visit& visit) {
       if (!item || !claimable(item->btn_claim.get())) continue;
       ++visit.actions;
       Ask(Asked::DailyAdvert);
-      Tap(item->btn_claim);
+      Press(popup, item->btn_claim->gameObject());
       React();
       return;
     }
   }
   ++visit.actions;
-  Tap(daily.btn_close);
+  Press(popup, daily.btn_close->gameObject());
   React();
 }
 
@@ -190,13 +207,13 @@ void RobotPlayer::HandleSummon(BasePopup& popup, Visit& visit) {
     }
     if (best && FreeCells() > 0) {
       Ask(Asked::Summon);
-      Tap(*best);
+      Press(popup, best->gameObject());
       React();
       return;
     }
   }
   ++visit.actions;
-  Tap(summon.btn_Close);
+  Press(popup, summon.btn_Close->gameObject());
   React();
 }
 
