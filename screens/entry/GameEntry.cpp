@@ -8,12 +8,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/GameSound.h"
 #include "framework/core/KitConfigManager.h"
@@ -28,6 +26,7 @@
 #include "game/battle/RemoteDataBaked.h"
 #include "game/data/GameData.h"
 #include "services/facade/KitSDK.h"
+#include "services/facade/RunningCharacter.h"
 #include "services/sdk/MediationManager.h"
 #include "services/sdk/VQ_Data.h"
 
@@ -36,8 +35,6 @@ namespace {
 
 using KIT::Template::Scripts::GameData;
 
-constexpr const char* kRunAnimation = "Run";
-constexpr int kRunTrack = 1;
 constexpr float kSceneWaitAndroid = 2.5f;
 constexpr float kSceneWaitElsewhere = 1.0f;
 
@@ -104,19 +101,8 @@ void GameEntry::OnAwake() {
     engine::Log::Warning("GameEntry: no running character to show on the loading screen");
     return;
   }
-  const int pick = engine::Random::Range(0, static_cast<int>(randomSkeletonAssets.size()));
-  std::shared_ptr<const engine::SkeletonData> data;
-  try {
-    data = KIT::KitResource::LoadInstance<engine::SkeletonAnimation>(randomSkeletonAssets[pick].path)->skeletonData();
-  } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
-    return;
-  }
   engine::SkeletonGraphic* graphic = skeletonGraphic.get();
-  if (!graphic) return;
-  graphic->SetSkeletonData(data);
-  graphic->Initialize();
-  graphic->AnimationState().SetAnimation(kRunTrack, kRunAnimation, true);
+  if (!ShowRandomRunningCharacter(graphic, randomSkeletonAssets)) return;
   graphic->SetColor(engine::Color{1, 1, 1, 1});
 }
 

@@ -1,22 +1,17 @@
 #include "services/facade/AdLoading.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "framework/core/KitResource.h"
 #include "services/facade/KitSDK.h"
+#include "services/facade/RunningCharacter.h"
 #include "services/sdk/AdCoverHook.h"
 #include "services/sdk/MediationManager.h"
 
 namespace KIT::Template::Scripts {
 namespace {
-
-constexpr const char* kRunAnimation = "Run";
-constexpr int kRunTrack = 1;
 
 struct CoverState {
   engine::Ref<AdLoading> instance;
@@ -49,22 +44,7 @@ void AdLoading::OnDestroy() {
   if (state.instance.get() == this) state.instance.reset();
 }
 
-void AdLoading::ReloadAsset() {
-  if (randomSkeletonAssets.empty()) return;
-  const int pick = engine::Random::Range(0, static_cast<int>(randomSkeletonAssets.size()));
-  std::shared_ptr<const engine::SkeletonData> data;
-  try {
-    data = KIT::KitResource::LoadInstance<engine::SkeletonAnimation>(randomSkeletonAssets[pick].path)->skeletonData();
-  } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
-    return;
-  }
-  engine::SkeletonGraphic* graphic = skeletonGraphic.get();
-  if (!graphic) return;
-  graphic->SetSkeletonData(data);
-  graphic->Initialize();
-  graphic->AnimationState().SetAnimation(kRunTrack, kRunAnimation, true);
-}
+void AdLoading::ReloadAsset() { Game::Scripts::ShowRandomRunningCharacter(skeletonGraphic.get(), randomSkeletonAssets); }
 
 void AdLoading::Open() {
   AdLoading* cover = Instance();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "content/services/AdvertServices.h"
@@ -25,10 +27,6 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/KitConfigManager.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "platform/AdView.h"
 #include "platform/FullscreenAdvert.h"
@@ -47,10 +45,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 constexpr float kFrame = 1.0f / 60;
 const Rect kSafeArea{0, 48, 1080, 1920 - 48 - 90};
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 float Difference(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
@@ -73,12 +68,7 @@ class AdvertScreenshots : public testing_support::RuntimeTest {
     Screen::SetResolution(kWidth, kHeight);
     Screen::SetDpi(440);
     Screen::SetSafeArea(kSafeArea);
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
     GameData::Load();
     GameData::Instance()->level = 12;
     GameData::Instance()->characters = {LevelCellData(0, 2, 103), LevelCellData(2, 2, 105), LevelCellData(4, 2, 102),

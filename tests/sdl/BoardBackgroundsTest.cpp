@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
 #include "RuntimeFixture.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
@@ -31,10 +32,7 @@ constexpr Color kClear{1, 0, 1, 1};  // a colour no background uses
 // units, centred on the origin.
 constexpr float kCellW = 1.04f, kCellH = 1.08f;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 float Difference(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
@@ -23,15 +25,11 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "framework/core/KitConfigManager.h"
 #include "game/battle/Arrow.h"
 #include "game/battle/NewCharacter.h"
 #include "game/battle/NewGameManager.h"
 #include "game/battle/RemoteDataBaked.h"
 #include "game/battle/TextDamage.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -56,10 +54,7 @@ constexpr const char* kBodySprites = "Sprites/Skeleton/Fighters/";
 constexpr int kPlayerRows[3][5] = {{0, 2, 4, 6, 8}, {10, 9, 104, 7, 5}, {100, 102, 110, 106, 108}};
 constexpr int kEnemyRows[3][5] = {{1, 3, 5, 7, 9}, {0, 101, 10, 103, 2}, {105, 107, 109, 101, 103}};
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 float Difference(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
@@ -76,12 +71,7 @@ class BoardBands : public testing_support::RuntimeTest, public ::testing::WithPa
     RuntimeTest::SetUp();
     Random::InitState(11);
     Screen::SetResolution(kWidth, kHeight);
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
 
     const int level = (GetParam() - 1) * 10 + 1;
     std::string layout = std::to_string(level);

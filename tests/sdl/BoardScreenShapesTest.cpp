@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
@@ -19,11 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
-#include "framework/core/KitConfigManager.h"
 #include "game/battle/NewGameManager.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -43,10 +41,7 @@ constexpr float kBoardHalfWidth = 2.6f, kBoardHalfHeight = 3.24f;
 // Room kept free between what is drawn on the board and the screen's sides.
 constexpr float kMargin = 8;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 bool SpriteUnder(const DrawCommand& cmd, const std::string& prefix) {
   return cmd.kind == DrawCommand::Kind::Shape && cmd.sprite && cmd.sprite->path.rfind(prefix, 0) == 0;
@@ -64,12 +59,7 @@ class BoardScreenShapes : public testing_support::RuntimeTest, public testing::W
     RuntimeTest::SetUp();
     Random::InitState(11);
     Screen::SetResolution(1080, 1920);
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
 
     GameData::Load();
     GameData::Instance()->level = kLevel;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
@@ -24,14 +26,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Screen.h"
-#include "framework/core/KitConfigManager.h"
 #include "game/battle/Arrow.h"
 #include "game/battle/NewCharacter.h"
 #include "game/battle/NewGameManager.h"
 #include "game/battle/TextDamage.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -58,10 +56,7 @@ constexpr const char* kFighterSprites = "Sprites/Skeleton/Fighters/";
 constexpr const char* kHealthBarSprites = "Sprites/Battle/health_";
 constexpr const char* kHealthFillSprite = "Sprites/Battle/health_fill";
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 bool SpriteUnder(const DrawCommand& cmd, const std::string& prefix) {
   return cmd.kind == DrawCommand::Kind::Shape && cmd.sprite && cmd.sprite->path.rfind(prefix, 0) == 0;
@@ -75,12 +70,7 @@ class FightScreenshot : public testing_support::RuntimeTest {
     RuntimeTest::SetUp();
     Random::InitState(7);
     Screen::SetResolution(kWidth, kHeight);
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
 
     GameData::Load();
     GameData::Instance()->level = kLevel;

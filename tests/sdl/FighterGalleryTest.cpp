@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
 #include "RuntimeFixture.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
@@ -29,10 +30,7 @@ using namespace engine;
 
 namespace {
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 constexpr int kTiers = 11;
 constexpr int kCell = 250;             // pixels: the width of a column

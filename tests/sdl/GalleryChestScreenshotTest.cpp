@@ -10,11 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "content/popups/ChestPopupContent.h"
@@ -35,7 +36,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scroller.h"
 #include "engine/ui/Text.h"
-#include "framework/core/KitConfigManager.h"
 #include "framework/ui/KitButton.h"
 #include "game/battle/NewGameManager.h"
 #include "game/battle/Team.h"
@@ -61,10 +61,7 @@ using Game::Config::CharacterType;
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr float kFrame = 1.0f / 60;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 // The raster rectangle of an interface element; a camera canvas's world
 // corners are turned into screen points by its camera.
@@ -92,11 +89,7 @@ class GalleryChestScreenshot : public testing_support::RuntimeTest {
     Random::InitState(11);
     Screen::SetResolution(kWidth, kHeight);
     using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
 
     GameData::Load();
     GameData& data = *GameData::Instance();

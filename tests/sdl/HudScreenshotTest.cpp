@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "content/hud/MainHud.h"
@@ -31,13 +33,9 @@
 #include "engine/ui/UIParticles.h"
 #include "screens/views/CoinInfoView.h"
 #include "screens/views/UIProcessUnlockBG.h"
-#include "framework/core/KitConfigManager.h"
 #include "framework/core/KitTime.h"
 #include "framework/ui/KitButton.h"
 #include "game/battle/NewGameManager.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "platform/AdView.h"
 #include "platform/FullscreenAdvert.h"
@@ -57,10 +55,7 @@ using Game::Battle::Team;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 1080, kHeight = 1920;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 class HudScreenshot : public testing_support::RuntimeTest {
  protected:
@@ -69,12 +64,7 @@ class HudScreenshot : public testing_support::RuntimeTest {
     Random::InitState(5);
     Screen::SetResolution(kWidth, kHeight);
     platform::ServiceSettings::Current().analytics.dependencyStatus = "Missing";
-    using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
   }
 
   void Start(int level, double coin, int gem, std::vector<LevelCellData> cells) {

@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "Artifacts.h"
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "content/popups/DailyRewardPopupContent.h"
@@ -59,10 +60,7 @@ using KIT::Template::Scripts::KitSDK;
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr float kFrame = 1.0f / 60;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 bool DrawsText(const DrawList& list, const std::string& text) {
   return std::any_of(list.commands.begin(), list.commands.end(),
@@ -80,11 +78,7 @@ class PopupScreenshots : public testing_support::RuntimeTest {
     Screen::SetDpi(440);
     KIT::KitTime::SetClock([] { return KIT::DateTime(std::chrono::local_days{2024y / 3 / 10} + 21h + 14min + 26s); });
     using namespace Game::Config;
-    Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
     GameData::Load();
     GameData::Instance()->lastPlayingUnixTime = KIT::KitTime::NowUnixTime();
     KIT::KitSetting::SetPlaySound(true);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Artifacts.h"
 #include "RuntimeFixture.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
@@ -25,10 +26,7 @@ using namespace engine;
 
 namespace {
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 constexpr Color kBackground{0.1f, 0.1f, 0.2f};
 constexpr Color kPlayerCell{0.2f, 0.8f, 0.3f};

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Artifacts.h"
 #include "RuntimeFixture.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
@@ -33,10 +34,7 @@ using namespace engine;
 
 namespace {
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 constexpr Color kBackground{0.11f, 0.16f, 0.29f};
 constexpr Color kPanel{0.25f, 0.21f, 0.42f};

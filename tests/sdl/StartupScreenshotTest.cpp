@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "Artifacts.h"
 #include "RuntimeFixture.h"
 #include "content/entry/EntryScene.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
@@ -40,10 +40,7 @@ using Game::Scripts::GameEntry;
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
+using testing_support::ArtifactsDir;
 
 bool DrawsText(const DrawList& list, const std::string& fragment) {
   return std::any_of(list.commands.begin(), list.commands.end(), [&](const DrawCommand& c) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <regex>
 
@@ -33,11 +32,6 @@ std::vector<Entry> ReadCatalogue() {
     if (std::regex_search(line, m, row)) out.push_back({m[1], std::stoi(m[2]), std::stoi(m[3])});
   }
   return out;
-}
-
-std::filesystem::path ArtifactsDir() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
 }
 
 Sheet::Sheet(int width, int height, Color clear) : width_(width), height_(height) {

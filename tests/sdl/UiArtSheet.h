@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Artifacts.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -29,7 +30,7 @@ struct Entry {
 // The rows of the catalogue's tables: | `Sprites/UI/Currency/coin` | 96x96 | ... |
 std::vector<Entry> ReadCatalogue();
 
-std::filesystem::path ArtifactsDir();
+using testing_support::ArtifactsDir;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kInk{0.17f, 0.13f, 0.2f, 1};

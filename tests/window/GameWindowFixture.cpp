@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Artifacts.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
@@ -26,10 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kScreenWidth = 800, kScreenHeight = 1100;
 constexpr const char* kTitle = "Merge Fight";
 
-std::filesystem::path Artifacts() {
-  const char* env = std::getenv("MF_ARTIFACTS_DIR");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "artifacts";
-}
 
 }  // namespace
 
@@ -173,7 +170,7 @@ std::vector<std::vector<Shown>> GameWindowTest::Expected(const GameData& record)
 }
 
 void GameWindowTest::Keep(const Picture& picture, const std::string& name) const {
-  EXPECT_TRUE(picture.SavePng(Artifacts() / name)) << "could not keep " << name;
+  EXPECT_TRUE(picture.SavePng(testing_support::ArtifactsDir() / name)) << "could not keep " << name;
 }
 
 GameWindowTest::FrameTimes GameWindowTest::MeasureFrameTimes(int lines) {

@@ -139,7 +139,20 @@ void SdlRasterizer::DrawShape(const DrawCommand& cmd) {
     vertices.push_back(SDL_Vertex{{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
   }
   std::vector<int> indices;
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (vertices.size() == 4) {
+    // A quarter-turned rectangle: SDL's software renderer copies a pair of
+    // triangles that form an upright rectangle as an unturned picture, so
+    // the rectangle goes to it as four triangles around its middle.
+    SDL_Vertex middle{{0, 0}, color, {0, 0}};
+    for (const SDL_Vertex& v : vertices) {
+      middle.position.x += v.position.x / 4, middle.position.y += v.position.y / 4;
+      middle.tex_coord.x += v.tex_coord.x / 4, middle.tex_coord.y += v.tex_coord.y / 4;
+    }
+    vertices.push_back(middle);
+    for (int i = 0; i < 4; ++i) indices.insert(indices.end(), {4, i, (i + 1) % 4});
+  } else {
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  }
   SDL_Texture* texture = image ? image->texture : nullptr;
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -7,18 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/board/MainBoard.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
-#include "framework/core/KitConfigManager.h"
 #include "game/battle/NewCharacter.h"
 #include "game/battle/NewGameManager.h"
 #include "game/battle/RemoteDataBaked.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 
 namespace board_e2e {
@@ -36,12 +33,7 @@ class MainBoardTest : public testing_support::RuntimeTest {
     RuntimeTest::SetUp();
     engine::Random::InitState(2024);
     engine::Screen::SetResolution(1080, 1920);
-    using namespace Game::Config;
-    engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frames(1);
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Frames(1); }));
     GameData::Load();
     board = Content::BuildMainBoard();
     manager = board.manager;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/popups/DailyRewardPopupContent.h"
 #include "content/popups/NewBGPopupContent.h"
@@ -30,9 +31,7 @@
 #include "framework/core/KitTime.h"
 #include "framework/screen/KitScaleCanvas.h"
 #include "framework/ui/KitButton.h"
-#include "game/config/BackgroundConfig.h"
 #include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "screens/views/DailyRewardAdsItemView.h"
 
@@ -50,11 +49,7 @@ class PopupContent : public testing_support::RuntimeTest {
     engine::Preferences::Bind(nullptr);
     engine::Screen::SetResolution(1080, 1920);
     KIT::KitTime::SetClock([] { return KIT::DateTime(std::chrono::local_days{2024y / 3 / 10} + 10h); });
-    using namespace Game::Config;
-    engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) HeadlessBackend::Step();
-    ASSERT_TRUE(load.IsCompleted());
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([] { HeadlessBackend::Step(); }));
     GameData::Load();
     GameData::Instance()->lastPlayingUnixTime = KIT::KitTime::NowUnixTime();
     KIT::KitSetting::SetPlaySound(true);

@@ -5,6 +5,7 @@
 // run under it is Base's (a plain run, or one with the advert stand-in).
 #include <gtest/gtest.h>
 
+#include "GameConfigs.h"
 #include "RuntimeFixture.h"
 #include "content/ui/SceneEventSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -16,10 +17,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/KitConfigManager.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "game/data/GameData.h"
 #include "screens/popups/BasePopup.h"
 
@@ -34,12 +31,7 @@ class PopupsRun : public Base {
   void SetUp() override {
     Base::SetUp();
     engine::Screen::SetResolution(1080, 1920);
-    using namespace Game::Config;
-    engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-        {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Step();
-    ASSERT_TRUE(load.IsCompleted());
-    load.Result();
+    ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Step(); }));
     GameData::Load();
     Content::BuildSceneEventSystem();
     canvas = engine::GameObject::Create("Canvas");

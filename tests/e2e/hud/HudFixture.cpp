@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "GameConfigs.h"
 #include "content/services/AdvertServices.h"
 #include "content/ui/SceneEventSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -15,11 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/KitTooltip.h"
 #include "framework/ui/KitTooltipManager.h"
-#include "framework/core/KitConfigManager.h"
 #include "framework/core/KitTime.h"
-#include "game/config/BackgroundConfig.h"
-#include "game/config/CharacterConfig.h"
-#include "game/config/LevelConfig.h"
 #include "platform/FullscreenAdvert.h"
 #include "platform/MediationClient.h"
 #include "platform/ServiceSettings.h"
@@ -44,12 +41,7 @@ void HudTest::SetUp() {
 
 void HudTest::LoadConfigs() {
   platform::ServiceSettings::Current().analytics.dependencyStatus = "Missing";
-  using namespace Game::Config;
-  engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-      {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-  for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frames(1);
-  ASSERT_TRUE(load.IsCompleted());
-  load.Result();
+  ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Frames(1); }));
 }
 
 void HudTest::Remote(const std::string& key, int value) { engine::Preferences::SetInt(key, value); }

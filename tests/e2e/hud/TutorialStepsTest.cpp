@@ -332,6 +332,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const testing::TestParamInfo<EndOfBothBuys>& info) { return std::string(info.param.name); });
 
+// A run started again at level 4 with the coins short of a price: the step
+// ends as it is set up, the buy buttons stay as the coins lay them out (an
+// advert twin alone in its place), and no hand nor pulse comes.
+TEST_F(TutorialSteps, Level4ShortOfCoinsAtTheStartOfARunShowsNoStep) {
+  Remote("enable_daily", 0);
+  Begin(4, kFirstBoard, 0);
+  EXPECT_FALSE(hud->insideTutorialBuy2Character);
+  EXPECT_FALSE(GameData::EnableTutorialBuy2Character());
+  Seconds(0.5f);
+  EXPECT_FALSE(HandShown());
+  EXPECT_EQ(Scale(hud->btn_melee), 1);
+  EXPECT_EQ(Scale(hud->btn_range), 1);
+  EXPECT_FALSE(Shown(hud->btn_melee) && Shown(hud->btn_melee_ads)) << "two buttons in one place";
+  EXPECT_FALSE(Shown(hud->btn_range) && Shown(hud->btn_range_ads)) << "two buttons in one place";
+}
+
 TEST_F(TutorialSteps, AFightStartedRightAfterTheMergeShowsNoHand) {
   GameData::SetEnableTutorialBuyMergeCharacter(false);
   Begin(3, {{2, 0, 100}, {3, 0, 100}, {1, 0, 1}});

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "GameConfigs.h"
 #include "TestFighterBuilder.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -19,7 +20,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonJson.h"
-#include "framework/core/KitConfigManager.h"
 #include "framework/core/KitPool.h"
 #include "framework/core/KitResource.h"
 #include "game/battle/BattleAnalytics.h"
@@ -181,11 +181,7 @@ void BoardTest::WriteAsset(const std::string& relative, const std::string& text)
 void BoardTest::LoadConfigs() {
   using namespace Game::Config;
   for (const char* path : {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH}) KIT::KitResource::Unload(path);
-  engine::Task<> load = KIT::KitConfigManager::Load<LevelConfig, CharacterConfig, BackgroundConfig>(
-      {LevelConfig::PATH, CharacterConfig::PATH, BackgroundConfig::PATH});
-  for (int i = 0; i < 10 && !load.IsCompleted(); ++i) Frames(1);
-  ASSERT_TRUE(load.IsCompleted());
-  load.Result();
+  ASSERT_NO_FATAL_FAILURE(testing_support::LoadGameConfigs([&] { Frames(1); }));
 }
 
 void BoardTest::BuildManager() {
