@@ -305,6 +305,10 @@ void GameUIController::DragCharacter(NewCharacter*, DragState state, engine::Vec
   Cell cell;
   grid->Snapping(position, cell);
   const bool cellChanged = cell.x != beginDragCellData.x || cell.y != beginDragCellData.y;
+  // The mark of a drag is stored before the board it made (each is a flush
+  // of its own): a game killed between the two must not come back to the
+  // drag step of the tutorial with the fighter already moved and no mark.
+  if (!GameData::AnyTimeDragCharacter()) GameData::SetAnyTimeDragCharacter(true);
   if (cellChanged) {
     UpdateCharacterData();
     StartScheduleHelpMerge();
@@ -312,7 +316,6 @@ void GameUIController::DragCharacter(NewCharacter*, DragState state, engine::Vec
     GameData::Save();
   }
   TutorialDragEnded(cellChanged);
-  if (!GameData::AnyTimeDragCharacter()) GameData::SetAnyTimeDragCharacter(true);
 }
 
 void GameUIController::MergeCharacter(CharacterType type, int characterId, engine::Vector3 position) {
