@@ -81,11 +81,9 @@ std::string RobotPlayer::ScreenSignature() {
                                hud->btn_melee_ads.get(), hud->btn_range_ads.get()}) {
       out << (button && Shown(&button->gameObject()));
     }
+    // Whether the hand shows, not where: a dragging hand moves by itself.
     const TutorialPopup* hand = hud->tutorialPopup.get();
-    if (hand && Shown(&hand->gameObject()) && hand->pivot) {
-      const engine::Vector2 at = ScreenCentre(hand->pivot->gameObject());
-      out << "/hand " << static_cast<int>(at.x / 8) << "," << static_cast<int>(at.y / 8);
-    }
+    if (hand && Shown(&hand->gameObject())) out << "/hand";
   }
   return out.str();
 }
