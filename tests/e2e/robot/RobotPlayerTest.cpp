@@ -3,9 +3,7 @@
 // with the advert stand-ins answering a seeded mix of fills, display
 // failures and early closes; and a player back at level 12 with one weak
 // fighter and no coins, who loses, is offered the chest and the secret box,
-// and plays on to two wins. The report says how far it got. Under the
-// sanitizers the first run is the same seed's first 8 levels: the full run
-// takes minutes there.
+// and plays on to two wins. The report says how far it got.
 //
 // MF_ROBOT_SEED=<n> replays another seed (the report names the one played).
 #include <gtest/gtest.h>
@@ -29,11 +27,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kLevels = 8;
-#else
 constexpr int kLevels = 30;
-#endif
 constexpr uint32_t kSeed = 20240603;
 
 uint32_t Seed() {
