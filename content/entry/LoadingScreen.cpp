@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "content/entry/LoadingBackdrop.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screen/KitSafeArea.h"
-#include "framework/screen/KitScaleCanvas.h"
 
 namespace Content {
 namespace {
@@ -22,9 +19,6 @@ using engine::Vector2;
 // The kit's outline of white labels and its ink on cream panels.
 constexpr Color kOutline{0x2b / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 1};
 constexpr Color kInk = kOutline;
-// Where the near hill of the background lies, as a fraction of its height.
-constexpr float kGroundLine = 390.0f / 1920.0f;
-constexpr float kRunnerPixelsPerUnit = 95;
 
 constexpr const char* kErrorFrame = "Sprites/UI/Popup/frame_small";
 
@@ -42,14 +36,6 @@ RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 
   return rect;
 }
 
-void Stretch(GameObject* object) {
-  auto* rect = RectTransform::Of(*object);
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  rect->SetAnchoredPosition({0, 0});
-}
-
 engine::Image* Picture(const char* name, GameObject* parent, const std::string& sprite) {
   GameObject* object = GameObject::Create(name, parent);
   auto* image = object->AddComponent<engine::Image>();
@@ -61,16 +47,9 @@ engine::Image* Picture(const char* name, GameObject* parent, const std::string& 
 engine::Text* Words(GameObject* parent, const char* name, const std::string& text, int size, Color color,
                     Vector2 offset) {
   GameObject* object = GameObject::Create(name, parent);
-  Stretch(object);
+  Stretch(*object);
   RectTransform::Of(*object)->SetAnchoredPosition(offset);
-  auto* label = object->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetFontStyle(engine::FontStyle::Bold);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetColor(color);
-  label->SetRaycastTarget(false);
-  return label;
+  return BoldLabel(*object, text, size, color);
 }
 
 }  // namespace
@@ -79,34 +58,15 @@ LoadingScreen BuildLoadingScreen(GameObject& parent) {
   LoadingScreen built;
   GameObject* root = GameObject::Create("LoadingScreen", &parent);
   built.root = root;
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetSortingOrder(LOADING_SCREEN_ORDER);
-  root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
-  root->AddComponent<KIT::KitScaleCanvas>();
-  root->AddComponent<engine::GraphicRaycaster>();
+  MakeEntryCanvas(*root, LOADING_SCREEN_ORDER);
 
   // The sky's colour over the whole screen, nothing beneath takes a touch;
   // the picture stands on the bottom edge at its own height, spread over the
   // width, so a taller phone shows more sky.
-  GameObject* sky = GameObject::Create("Sky", root);
-  Stretch(sky);
-  sky->AddComponent<engine::Image>()->SetColor(LOADING_SKY);
-  engine::Image* background = Picture("Background", sky, "background");
-  auto* backgroundRect = RectTransform::Of(background->gameObject());
-  backgroundRect->SetAnchorMin({0, 0});
-  backgroundRect->SetAnchorMax({1, 0});
-  backgroundRect->SetPivot({0.5f, 0});
-  backgroundRect->SetSizeDelta({0, 1920});
-  backgroundRect->SetAnchoredPosition({0, 0});
-  GameObject* runner = GameObject::Create("Runner", &background->gameObject());
-  Place(runner, {0.5f, kGroundLine}, {0.5f, 0}, {0, 0}, {420, 480});
-  built.runner = runner->AddComponent<engine::SkeletonGraphic>();
-  built.runner->SetPixelsPerUnit(kRunnerPixelsPerUnit);
-  built.runner->SetRaycastTarget(false);
+  built.runner = BuildLoadingBackdrop(*root, "Sky").runner;
 
   GameObject* safe = GameObject::Create("SafeArea", root);
-  Stretch(safe);
+  Stretch(*safe);
   safe->AddComponent<KIT::KitSafeArea>();
 
   engine::Image* logo = Picture("Logo", safe, "logo");
