@@ -67,6 +67,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+  if (v == anchorMin_) return;
   const Vector2 ap = anchoredPosition();
   anchorMin_ = v;
   Place(ap);
@@ -75,6 +76,7 @@ void RectTransform::SetAnchorMin(Vector2 v) {
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
+  if (v == anchorMax_) return;
   const Vector2 ap = anchoredPosition();
   anchorMax_ = v;
   Place(ap);
@@ -83,6 +85,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+  if (v == pivot_) return;
   const Vector2 ap = anchoredPosition();
   pivot_ = v;
   Place(ap);

@@ -84,9 +84,10 @@ void CharacterDragDrop::EndDrag(engine::Vector3 position, const MergeCallback& m
     return;
   }
 
-  // A slot still naming a fighter whose object is gone counts as free.
+  // A slot still naming a fighter whose object is gone, or one that stands
+  // elsewhere now, counts as free.
   engine::Ref<NewCharacter> item;
-  if (board->FindObject(cell, item) && item.alive() && item.get() != character) {
+  if (board->FindOccupant(cell, item) && item.get() != character) {
     NewCharacter* target = LivePlayerFighter(*character, item);
     if (!target) {
       RestoreCharacterPosition();

@@ -10,7 +10,11 @@
 //
 // Nothing empties the grid between levels. A slot keeps naming an item whose
 // object has since been destroyed (FindObject still reports it), so users test
-// the returned handle for liveness before using it. The item-to-cell record
+// the returned handle for liveness before using it. Liveness is not enough
+// where items come back from a pool: a fighter that fell in a fight returns
+// as a fighter of a later level, alive and inserted at another cell, while
+// the slot where it fell still names it. FindOccupant gives only an item
+// that stands in the cell: alive, and last inserted there. The item-to-cell record
 // drops the entries of items that have died whenever an item is inserted:
 // an entry's handle keeps the item's whole allocation, and every level
 // inserts fresh fighters.
@@ -120,6 +124,15 @@ class Matrix : public engine::Component {
     if (!slot) return false;
     item = *slot;
     return true;
+  }
+
+  // The live item last inserted at this cell; none and false when the slot
+  // is empty, names a dead item, or names one inserted elsewhere since.
+  bool FindOccupant(Cell cell, engine::Ref<T>& item) const {
+    Cell recorded;
+    if (FindObject(cell, item) && item.alive() && FindCell(item, recorded) && recorded == cell) return true;
+    item = nullptr;
+    return false;
   }
 
   bool FindPosition(Cell cell, engine::Vector3& position) const {

@@ -125,6 +125,7 @@ void NewGameManager::Init() {
   // A set-up called again before the last one's spawns ended replaces them.
   for (auto& routine : spawnRoutines_) StopCoroutine(routine);
   spawnRoutinesDone_ = 0;
+  settingUp_ = true;
   spawnRoutines_[0] = StartCoroutine(SpawnPlayerRoutine(level));
   spawnRoutines_[1] = StartCoroutine(SpawnEnemyRoutine(level, EnemyLayout(level)));
 }
@@ -149,6 +150,7 @@ engine::Routine NewGameManager::SpawnEnemyRoutine(int level, std::vector<LevelCe
 
 void NewGameManager::OnSpawnRoutineDone(int level) {
   if (++spawnRoutinesDone_ != 2) return;
+  settingUp_ = false;
   OnInitLevel.Invoke();
   HudSeam::UpdateLayoutButton();
   KIT::Utils::RoutineUtils::WaitInvoke(this, kStartLevelEventDelay, [level] {
@@ -197,7 +199,7 @@ bool NewGameManager::LayoutHasEnemy(const LevelConfig::LevelData& data) const {
 bool NewGameManager::IsCellInPlay(Cell cell) const {
   const CharacterMatrix* board = matrix.get();
   engine::Ref<NewCharacter> occupant;
-  if (!board || !board->FindObject(cell, occupant) || !occupant.alive()) return false;
+  if (!board || !board->FindOccupant(cell, occupant)) return false;
   const CharacterEntry entry{occupant};
   return allCharacter[Team::Player].Contains(entry) || allCharacter[Team::Enemy].Contains(entry);
 }

@@ -100,11 +100,11 @@ class NewGameManager : public engine::Component {
   bool IsPauseGameByAds() const { return isPauseGameByAds_; }
   bool IsRunning() const { return isRunning_; }
   bool CanDragCharacter() const { return canDragCharacter_; }
-  // The level's fighters are still being spawned, one a frame: the board is
+  // From Init until the level's fighters are all spawned, one a frame: the board is
   // not yet the saved one, so nothing may be dragged, bought or started on
   // it (a fighter put on a cell that a saved one is still to take would push
   // the saved one off the board, and the next save would lose it).
-  bool IsSettingUp() const { return spawnRoutinesDone_ < 2; }
+  bool IsSettingUp() const { return settingUp_; }
   const std::shared_ptr<const Config::CharacterConfig>& CharacterConfig() const { return characterConfig_; }
   const std::shared_ptr<const Config::BackgroundConfig>& BackgroundConfig() const { return backgroundConfig_; }
   const std::shared_ptr<const Config::LevelConfig>& LevelConfig() const { return levelConfig_; }
@@ -170,7 +170,7 @@ class NewGameManager : public engine::Component {
   // another (0, 150, 450, 900 ms of real time); completes once the last box
   // has been shown. No free cell: places nothing and is not counted.
   engine::Task<> HandleGachaCharacter();
-  // Up to maxCount free player cells (no item, or a dead one), shuffled.
+  // Up to maxCount free player cells (no fighter standing there), shuffled.
   std::vector<Cell> GetRandomEmptyPlayerCells(int maxCount) const;
   // Four ids: tiers 0, 1, 1, 2 for the first box of a save; otherwise each
   // tier 0 (86 %), 1 (13 %) or 2 (1 %).
@@ -217,6 +217,7 @@ class NewGameManager : public engine::Component {
   bool isRunning_ = false;
   bool canDragCharacter_ = false;
   int spawnRoutinesDone_ = 0;
+  bool settingUp_ = false;
   std::array<engine::RoutineHandle, 2> spawnRoutines_{};
   engine::ListenerToken adsToken_ = 0;
   bool adsSubscribed_ = false;

@@ -54,7 +54,7 @@ std::vector<Cell> NewGameManager::GetRandomEmptyPlayerCells(int maxCount) const 
   for (int y = 0; y < board->Row() / 2; ++y) {
     for (int x = 0; x < board->Col(); ++x) {
       engine::Ref<NewCharacter> item;
-      if (!board->FindObject(Cell(x, y), item) || !item.alive()) cells.emplace_back(x, y);
+      if (!board->FindOccupant(Cell(x, y), item)) cells.emplace_back(x, y);
     }
   }
   for (int m = static_cast<int>(cells.size()); m >= 2; --m) {

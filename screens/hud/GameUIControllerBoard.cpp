@@ -128,7 +128,7 @@ bool GameUIController::PlaceBoughtFighter(const BuyKind& kind, bool tutorialStep
   if (!m) return false;
   const auto freeCell = [grid](Cell cell) {
     engine::Ref<NewCharacter> occupant;
-    return grid && grid->Valid(cell) && cell.y <= 2 && !(grid->FindObject(cell, occupant) && occupant);
+    return grid && grid->Valid(cell) && cell.y <= 2 && !grid->FindOccupant(cell, occupant);
   };
   if (kind.type == CharacterType::Melee && tutorialStep && grid) {
     // The tutorial's melee buy lands next to a tier-0 melee fighter, to merge.
@@ -308,6 +308,10 @@ void GameUIController::DragCharacter(NewCharacter*, DragState state, engine::Vec
   Cell cell;
   grid->Snapping(position, cell);
   const bool cellChanged = cell.x != beginDragCellData.x || cell.y != beginDragCellData.y;
+  // The mark of a drag is stored before the board it made (each is a flush
+  // of its own): a game killed between the two must not come back to the
+  // drag step of the tutorial with the fighter already moved and no mark.
+  if (!GameData::AnyTimeDragCharacter()) GameData::SetAnyTimeDragCharacter(true);
   if (cellChanged) {
     UpdateCharacterData();
     StartScheduleHelpMerge();
@@ -315,7 +319,6 @@ void GameUIController::DragCharacter(NewCharacter*, DragState state, engine::Vec
     GameData::Save();
   }
   TutorialDragEnded(cellChanged);
-  if (!GameData::AnyTimeDragCharacter()) GameData::SetAnyTimeDragCharacter(true);
 }
 
 void GameUIController::MergeCharacter(CharacterType type, int characterId, engine::Vector3 position) {

@@ -155,6 +155,11 @@ std::optional<int> ChildProcess::Stop(std::chrono::milliseconds grace) {
   return std::nullopt;
 }
 
+int ChildProcess::Kill() {
+  if (Running()) kill(pid_, SIGKILL);
+  return Wait(std::chrono::seconds(10)).value_or(128 + SIGKILL);
+}
+
 std::string ReadTextFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;

@@ -45,6 +45,9 @@ class ChildProcess {
   // SIGTERM, then SIGKILL when it has not ended within `grace`; the exit
   // code of the SIGTERM, or nullopt when it had to be killed.
   std::optional<int> Stop(std::chrono::milliseconds grace);
+  // SIGKILL at once, as the system kills an app, and reaped; the exit code
+  // (128 + SIGKILL, or what it ended with before).
+  int Kill();
 
  private:
   explicit ChildProcess(pid_t pid) : pid_(pid) {}

@@ -70,7 +70,9 @@ void GameWindowTest::StartGame(const GameData& record) {
 }
 
 void GameWindowTest::RestartGame() {
-  if (game_) ASSERT_EQ(QuitGame(), 0) << "the game did not quit cleanly";
+  if (game_) {
+    ASSERT_EQ(QuitGame(), 0) << "the game did not quit cleanly";
+  }
   game_.reset();
   testing_support::ChildProcess::Options options;
   options.args = {MF_GAME_PROGRAM, "--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),

@@ -490,7 +490,7 @@ TEST_F(MainSceneRoad, FromAFirstLaunchThroughTheTutorialAndEveryPopupAndTheSameG
     SwitchTheSoundOff();
     LookThroughTheGallery();
     if (HasFatalFailure()) return;
-    PlayUntilALevelIs(false, false);
+    PlayUntilALevelIs(false, true);
     if (HasFatalFailure()) return;
   }
   {

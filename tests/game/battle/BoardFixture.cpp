@@ -20,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "framework/core/KitPool.h"
 #include "framework/core/KitResource.h"
 #include "game/battle/BattleAnalytics.h"
 #include "game/battle/CharacterCollision2D.h"
@@ -218,8 +219,18 @@ void BoardTest::StartLevel(std::vector<GameData::LevelCellData> board, int level
 
 NewCharacter* BoardTest::At(int x, int y) const {
   engine::Ref<NewCharacter> item;
-  manager->matrix->FindObject(Game::Battle::Cell(x, y), item);
+  manager->matrix->FindOccupant(Game::Battle::Cell(x, y), item);
   return item.get();
+}
+
+void BoardTest::PoolFighters() {
+  KIT::KitPool::RegisterPool(engine::Templates::Find(Const::CHARACTER_TEMPLATE), 0);
+}
+
+void BoardTest::Fall(NewCharacter* fighter) {
+  if (!manager->IsRunning()) manager->StartBattle();
+  fighter->TakeDamage(1000000);
+  Frames(600);
 }
 
 NewCharacter* BoardTest::Spawn(Team team, int x, int y, int id) {

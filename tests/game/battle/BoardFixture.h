@@ -51,8 +51,13 @@ class BoardTest : public testing_support::RuntimeTest {
   GameData& Data() const { return *GameData::Instance(); }
   // Saves the player's board and sets the level up; steps until OnInitLevel.
   void StartLevel(std::vector<GameData::LevelCellData> board = {}, int level = 1);
-  // The live fighter recorded in a cell, or nullptr.
+  // The live fighter standing in a cell, or nullptr.
   NewCharacter* At(int x, int y) const;
+  // Fighters come from a pool and go back to it once their death has
+  // played, as in the game (the entry scene registers the pool).
+  void PoolFighters();
+  // The fighter falls in a fight, and its death plays to its end.
+  void Fall(NewCharacter* fighter);
   // A fighter made by InitCharacter; nullptr when refused.
   NewCharacter* Spawn(Team team, int x, int y, int id);
   std::vector<NewCharacter*> Fighters(Team team) const;

@@ -182,6 +182,30 @@ TEST_F(DropTest, ACellNamingAFighterThatIsGoneIsFree) {
   EXPECT_EQ(At(2, 0)->Position(), Centre(2, 0));
 }
 
+// The slot of a cell where a fighter fell names it still when the pool has
+// given it back as a fighter at another cell: the cell is free for a drop
+// and for the secret box, and the fighter elsewhere stays where it is.
+TEST_F(DropTest, ACellWhereAFighterFellIsFreeOnceItStandsElsewhere) {
+  PoolFighters();
+  StartLevel({LevelCellData(1, 1, 100)}, 1);
+  const engine::GameObject* body = &At(1, 1)->gameObject();
+  Fall(At(1, 1));
+  StartLevel({LevelCellData(3, 0, 100), LevelCellData(0, 0, 0)}, 1);
+  NewCharacter* elsewhere = At(3, 0);
+  ASSERT_NE(elsewhere, nullptr);
+  ASSERT_EQ(&elsewhere->gameObject(), body) << "the fallen fighter comes back as the first fighter spawned";
+
+  bool listed = false;
+  for (const Cell& cell : manager->GetRandomEmptyPlayerCells(15)) listed = listed || (cell.x == 1 && cell.y == 1);
+  EXPECT_TRUE(listed) << "a free cell for the secret box";
+  Drag(Centre(0, 0), Centre(1, 1));
+  ASSERT_NE(At(1, 1), nullptr);
+  EXPECT_EQ(At(1, 1)->Id, 0);
+  EXPECT_EQ(At(3, 0), elsewhere);
+  EXPECT_EQ(elsewhere->Position(), Centre(3, 0));
+  EXPECT_EQ(At(0, 0), nullptr);
+}
+
 TEST_F(DropTest, TheDraggedFighterFollowsTheFingerFromTheFirstFrame) {
   StartLevel({LevelCellData(0, 0, 100)}, 1);
   NewCharacter* fighter = At(0, 0);

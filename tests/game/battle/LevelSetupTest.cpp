@@ -194,6 +194,26 @@ TEST_F(LevelSetupTest, ReplayingALevelReusesTheCellsOfTheOldFighters) {
   EXPECT_FALSE(Logged("error cell taken"));
 }
 
+// A fighter that fell in the last fight comes back from the pool as a
+// fighter of the next level, at another cell, while the slot of the cell
+// where it fell still names it. The next level's fighters take that cell
+// all the same: none of the saved board is lost, no enemy is left out.
+TEST_F(LevelSetupTest, TheCellWhereAFighterFellIsFreeWhenItComesBackFromThePoolElsewhere) {
+  PoolFighters();
+  StartLevel({LevelCellData(0, 0, 100)}, 1);  // the enemy of level 1 stands at (2, 3)
+  NewCharacter* enemy = Fighters(Team::Enemy).front();
+  const engine::GameObject* body = &enemy->gameObject();
+  Fall(enemy);
+
+  StartLevel({LevelCellData(4, 0, 0), LevelCellData(0, 0, 100)}, 1);
+  ASSERT_NE(At(4, 0), nullptr);
+  ASSERT_EQ(&At(4, 0)->gameObject(), body) << "the fallen enemy comes back as the first fighter spawned";
+  EXPECT_EQ(manager->Count(Team::Enemy), 1);
+  EXPECT_NE(At(2, 3), nullptr);
+  EXPECT_EQ(manager->Count(Team::Player), 2);
+  EXPECT_FALSE(Logged("error cell taken"));
+}
+
 // Every set-up puts fresh fighters on the board. The grid's record of where
 // each fighter stands must not keep the fighters of old levels: each entry
 // holds the fighter's whole allocation.
