@@ -68,11 +68,14 @@ bool BuildSceneWithPopup() {
   return ready && hud.resultPopup->gameObject().activeSelf();
 }
 
-void BM_MainSceneFrameWithPopup(benchmark::State& state) {
+// Steps and draws frames of the main scene at its result popup, once
+// `hide` has hidden what the figure leaves out.
+void DrawSceneFrames(benchmark::State& state, void (*hide)()) {
   if (!BuildSceneWithPopup()) {
     state.SkipWithError("the main scene did not reach its result popup");
     return;
   }
+  hide();
   SdlOffscreen target(1080, 1920);
   target.Draw(DrawListBuilder::Build());  // textures and text lines made once
   std::size_t commands = 0;
@@ -85,39 +88,25 @@ void BM_MainSceneFrameWithPopup(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(commands);
   Runtime::Reset();
 }
+
+void BM_MainSceneFrameWithPopup(benchmark::State& state) {
+  DrawSceneFrames(state, [] {});
+}
 BENCHMARK(BM_MainSceneFrameWithPopup)->Unit(benchmark::kMillisecond);
 
 // The same frame with the popup closed: the board and the HUD.
 void BM_MainSceneFrame(benchmark::State& state) {
-  if (!BuildSceneWithPopup()) {
-    state.SkipWithError("the main scene did not reach its result popup");
-    return;
-  }
-  for (auto* popup : GameObject::FindObjectsOfType<WinLosePopup>()) popup->gameObject().SetActive(false);
-  SdlOffscreen target(1080, 1920);
-  target.Draw(DrawListBuilder::Build());
-  for (auto _ : state) {
-    Step();
-    target.Draw(DrawListBuilder::Build());
-  }
-  Runtime::Reset();
+  DrawSceneFrames(state, [] {
+    for (auto* popup : GameObject::FindObjectsOfType<WinLosePopup>()) popup->gameObject().SetActive(false);
+  });
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
 
 // The board alone, every canvas hidden: what the interface adds is the rest.
 void BM_MainSceneBoardFrame(benchmark::State& state) {
-  if (!BuildSceneWithPopup()) {
-    state.SkipWithError("the main scene did not reach its result popup");
-    return;
-  }
-  for (auto* canvas : GameObject::FindObjectsOfType<Canvas>()) canvas->gameObject().SetActive(false);
-  SdlOffscreen target(1080, 1920);
-  target.Draw(DrawListBuilder::Build());
-  for (auto _ : state) {
-    Step();
-    target.Draw(DrawListBuilder::Build());
-  }
-  Runtime::Reset();
+  DrawSceneFrames(state, [] {
+    for (auto* canvas : GameObject::FindObjectsOfType<Canvas>()) canvas->gameObject().SetActive(false);
+  });
 }
 BENCHMARK(BM_MainSceneBoardFrame)->Unit(benchmark::kMillisecond);
 
