@@ -164,7 +164,12 @@ void BuildHudCanvas(GameObject* canvas, GameUIController& hud) {
   BuildSecretBox(canvas, hud);
 
   GameObject* bottom = SafePanel(canvas, "SafeBottom");
+  // Across the whole width, as the banner's strip is on a wide screen.
   auto* banner = Picture(bottom, "BannerMask", "", kBottom, {0, 75}, {1080, 150});
+  auto* bannerRect = engine::RectTransform::Of(banner->gameObject());
+  bannerRect->SetAnchorMin({0, 0});
+  bannerRect->SetAnchorMax({1, 0});
+  bannerRect->SetSizeDelta({0, 150});
   banner->SetColor({0.06f, 0.05f, 0.12f, 1});
   banner->gameObject().SetActive(false);
   hud.bannerMask = &banner->gameObject();
