@@ -53,6 +53,9 @@ constexpr auto kPoll = std::chrono::milliseconds(10);
 // start (the first launch's loading screen and first save), from its entry
 // into the game, from its start again.
 constexpr std::pair<int, int> kMoments[kKills] = {{0, 300}, {0, 1500}, {100, 2000}};
+// More levels than a quick machine plays before the latest kill (30 levels
+// take about 1.5 s), so that every run is still playing when it is killed.
+constexpr const char* kLevels = "300";
 // A start that never enters the game.
 constexpr auto kLongestEntry = std::chrono::seconds(60);
 
@@ -118,7 +121,7 @@ class Chain {
     if (Done()) return;
     log_ = folder_ / ("commits-" + std::to_string(kill_) + ".txt");
     options_ = {};
-    options_.args = {MF_ROBOT_PROGRAM, "--seed", std::to_string(seed_ * 10 + kill_), "--levels", "30",
+    options_.args = {MF_ROBOT_PROGRAM, "--seed", std::to_string(seed_ * 10 + kill_), "--levels", kLevels,
                      "--commits", log_.string()};
     options_.environment["MF_DATA_DIR"] = folder_.string();
     options_.output = folder_ / ("output-" + std::to_string(kill_) + ".txt");

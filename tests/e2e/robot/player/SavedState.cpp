@@ -15,43 +15,42 @@ namespace robot {
 
 using KIT::Template::Scripts::GameData;
 
+namespace {
+
+// Level, coins and gems of `record`, and its board when `withBoard`.
+SavedState FromRecord(const GameData& record, bool withBoard) {
+  SavedState state;
+  state.stored = true;
+  state.level = record.level;
+  state.coin = record.coin;
+  state.gem = record.gem;
+  if (withBoard) {
+    for (const auto& cell : record.characters) state.board.emplace_back(cell.x, cell.y, cell.id);
+    std::sort(state.board.begin(), state.board.end());
+  }
+  return state;
+}
+
+}  // namespace
+
 SavedState SavedState::FromRecordText(const std::string& json) {
   SavedState state;
   if (json.empty()) return state;
   std::optional<GameData> record = engine::Json::FromJson<GameData>(json);
-  if (!record) return state;
-  state.stored = true;
-  state.level = record->level;
-  state.coin = record->coin;
-  state.gem = record->gem;
-  for (const auto& cell : record->characters) state.board.emplace_back(cell.x, cell.y, cell.id);
-  std::sort(state.board.begin(), state.board.end());
-  return state;
+  return record ? FromRecord(*record, true) : state;
 }
 
 SavedState SavedState::OfStore() { return FromRecordText(engine::Preferences::GetString(GameData::KEY)); }
 
 SavedState SavedState::OfRecord() {
-  SavedState state;
   const GameData* record = GameData::Instance();
-  if (!record) return state;
-  state.stored = true;
-  state.level = record->level;
-  state.coin = record->coin;
-  state.gem = record->gem;
-  for (const auto& cell : record->characters) state.board.emplace_back(cell.x, cell.y, cell.id);
-  std::sort(state.board.begin(), state.board.end());
-  return state;
+  return record ? FromRecord(*record, true) : SavedState{};
 }
 
 SavedState SavedState::OfGame() {
-  SavedState state;
   const GameData* record = GameData::Instance();
-  if (!record) return state;
-  state.stored = true;
-  state.level = record->level;
-  state.coin = record->coin;
-  state.gem = record->gem;
+  if (!record) return {};
+  SavedState state = FromRecord(*record, false);
   using Game::Battle::NewGameManager;
   if (const NewGameManager* manager = engine::GameObject::FindObjectOfType<NewGameManager>()) {
     manager->Foreach(Game::Battle::Team::Player, [&](Game::Battle::NewCharacter* fighter) {
@@ -70,7 +69,12 @@ std::string SavedState::ToLine() const {
   std::snprintf(head, sizeof head, "level %d coin %.17g gem %d board", level, coin, gem);
   std::string line = head;
   for (const auto& [x, y, id] : board) {
-    line += " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(id);
+    line += ' ';
+    line += std::to_string(x);
+    line += ',';
+    line += std::to_string(y);
+    line += ',';
+    line += std::to_string(id);
   }
   return line;
 }
